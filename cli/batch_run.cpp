@@ -1,0 +1,126 @@
+#include "batch_run.h"
+
+#include "errors.h"
+#include "line_fields.h"
+
+#include <charconv>
+#include <string>
+#include <unistd.h>
+
+namespace srokoved::cli {
+
+namespace {
+
+constexpr std::string_view kTotalLabel = "Итого";
+
+// Input is read in blocks of this size, which also bounds the line length.
+constexpr std::size_t kInputBlock = 256 * 1024;
+constexpr std::size_t kOutputChunk = 64 * 1024;
+constexpr std::size_t kErrorChunk = 4 * 1024;
+
+} // namespace
+
+BatchRun::BatchRun(const RowCalculator& calculator, bool withTotal, ChunkedWriter& out, ChunkedWriter& err)
+    : calculator_(calculator), withTotal_(withTotal), out_(out), err_(err)
+{
+}
+
+void BatchRun::report(std::string_view message)
+{
+    char number[24];
+    const auto end = std::to_chars(std::begin(number), std::end(number), lineNumber_).ptr;
+    err_.append("строка ");
+    err_.append(std::string_view(number, static_cast<std::size_t>(end - number)));
+    err_.append(": ");
+    err_.append(message);
+    err_.append('\n');
+}
+
+void BatchRun::processLine(std::string_view line)
+{
+    ++lineNumber_;
+    const LineFields row = splitLine(line);
+    if (row.kind == LineKind::PassThrough) {
+        out_.append(row.text);
+        out_.append('\n');
+        return;
+    }
+    if (row.count < 2 || row.count > LineFields::kMaxFields) {
+        anyFailed_ = true;
+        report("ожидается 2 или 3 поля через «;» или табуляцию (начальная дата, конечная дата, коэффициент); "
+               "полей в строке: " + std::to_string(row.count));
+        return;
+    }
+
+    const RowResult result = calculator_.calculate(row.fields[0], row.fields[1], row.count == 3 ? row.fields[2] : "");
+    if (result.reversed)
+        report(kReversedDatesWarning);
+    for (const RowProblem& problem : result.problems)
+        report(problem.message);
+    if (!result.period) {
+        anyFailed_ = true;
+        return;
+    }
+
+    out_.append(row.text);
+    out_.append(row.separator);
+    out_.append(formatPeriod(*result.period));
+    out_.append('\n');
+    if (withTotal_) {
+        total_.add(*result.period);
+        if (!totalSeparator_)
+            totalSeparator_ = row.separator;
+    }
+}
+
+void BatchRun::skipOverlongLine(std::size_t limit)
+{
+    ++lineNumber_;
+    anyFailed_ = true;
+    report("строка длиннее " + std::to_string(limit) + " байт пропущена");
+}
+
+ExitStatus BatchRun::finish()
+{
+    if (withTotal_) {
+        try {
+            const Period sum = total_.result();
+            out_.append(kTotalLabel);
+            out_.append(totalSeparator_.value_or(';'));
+            out_.append(formatPeriod(sum));
+            out_.append('\n');
+        } catch (const RangeError& error) {
+            anyFailed_ = true;
+            err_.append(kTotalLabel);
+            err_.append(": ");
+            err_.append(error.what());
+            err_.append('\n');
+        }
+    }
+    return anyFailed_ ? kExitFailedInput : kExitOk;
+}
+
+ExitStatus runBatch(const RowCalculator& calculator, bool withTotal)
+{
+    ChunkedWriter out(STDOUT_FILENO, kOutputChunk);
+    ChunkedWriter err(STDERR_FILENO, kErrorChunk);
+    LineSource input(STDIN_FILENO, kInputBlock, [&] {
+        out.flush();
+        err.flush();
+    });
+
+    BatchRun run(calculator, withTotal, out, err);
+    InputLine line;
+    while (input.next(line)) {
+        if (line.overlong)
+            run.skipOverlongLine(kInputBlock);
+        else
+            run.processLine(line.text);
+    }
+    const ExitStatus status = run.finish();
+    out.flush();
+    err.flush();
+    return status;
+}
+
+} // namespace srokoved::cli

@@ -1,0 +1,43 @@
+#pragma once
+// The batch form: rows from standard input, each printed back with its
+// period, problems reported by line number on the error stream.
+
+#include "byte_streams.h"
+#include "exit_status.h"
+#include "period_total.h"
+#include "row_calculator.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace srokoved::cli {
+
+class BatchRun {
+public:
+    BatchRun(const RowCalculator& calculator, bool withTotal, ChunkedWriter& out, ChunkedWriter& err);
+
+    // One line of input, without its line feed.
+    void processLine(std::string_view line);
+    // A line too long to hold, of which nothing was kept.
+    void skipOverlongLine(std::size_t limit);
+    // Writes the total line when one was asked for.
+    ExitStatus finish();
+
+private:
+    void report(std::string_view message);
+
+    const RowCalculator& calculator_;
+    bool withTotal_;
+    ChunkedWriter& out_;
+    ChunkedWriter& err_;
+    std::size_t lineNumber_ = 0;
+    bool anyFailed_ = false;
+    std::optional<char> totalSeparator_;  // the separator of the first printed row
+    PeriodTotal total_;
+};
+
+// Runs the batch on the process's standard streams.
+ExitStatus runBatch(const RowCalculator& calculator, bool withTotal);
+
+} // namespace srokoved::cli

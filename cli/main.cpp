@@ -1,0 +1,67 @@
+// srokoved-cli: the period calculation for scripts and spreadsheets.
+
+#include "batch_run.h"
+#include "command_line.h"
+#include "exit_status.h"
+#include "locale_settings.h"
+#include "row_calculator.h"
+#include "single_run.h"
+
+#include <cstdio>
+#include <ctime>
+#include <system_error>
+
+namespace {
+
+using namespace srokoved::cli;
+
+// The two-digit-year window moves with the local year, read once so that a
+// run across midnight on 31 December reads every line alike.
+int currentLocalYear()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
+}
+
+int run(const CommandLine& commandLine)
+{
+    if (commandLine.action == Action::BadUsage) {
+        std::fprintf(stderr, "srokoved-cli: %s\n", commandLine.usageError.c_str());
+        return kExitBadUsage;
+    }
+    if (commandLine.action == Action::Version) {
+        std::fputs(versionText().c_str(), stdout);
+        return kExitOk;
+    }
+
+    const LocaleSettings settings = localeSettingsFromEnvironment();
+    if (commandLine.action == Action::Help) {
+        std::fputs(helpText(settings.dateFormat, settings.decimalSeparator).c_str(), stdout);
+        return kExitOk;
+    }
+
+    const RowCalculator calculator(settings, currentLocalYear());
+    if (commandLine.action == Action::Single)
+        return runSingle(calculator, commandLine.positional);
+    return runBatch(calculator, commandLine.withTotal);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const CommandLine commandLine = parseCommandLine({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
+    try {
+        int status = run(commandLine);
+        if (std::fflush(stdout) != 0) {
+            std::perror("srokoved-cli: стандартный вывод");
+            status = kExitFailedInput;
+        }
+        return status;
+    } catch (const std::system_error& error) {
+        std::fprintf(stderr, "srokoved-cli: ошибка ввода-вывода: %s\n", error.what());
+        return kExitFailedInput;
+    }
+}

@@ -1,0 +1,189 @@
+// The batch form on standard input, exercised on the real binary.
+
+#include "cli_process.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> kRussian{"LC_ALL=ru_RU.UTF-8"};
+const std::vector<std::string> kAmerican{"LC_ALL=en_US.UTF-8"};
+
+TEST(BatchRun, PrintsEachLineBackWithItsPeriod)
+{
+    const std::string input =
+        "# начало;конец;коэффициент\r\n"
+        "2010-01-15;2010-03-20\r\n"
+        "\n"
+        " 15.01.2010 ; 20.03.2011 ; 1,5 \n"
+        "15.01.2010;20.03.2011;1.5\n"
+        "2010-01-15\t2010-03-20\t2\n"
+        "   \n"
+        "2010-01-01;2010-01-16;\n"
+        "2010-01-31;2010-02-01";  // no line feed at the end
+    const std::string expected =
+        "# начало;конец;коэффициент\n"
+        "2010-01-15;2010-03-20;00л02м05д\n"
+        "\n"
+        " 15.01.2010 ; 20.03.2011 ; 1,5 ;01л09м08д\n"
+        "15.01.2010;20.03.2011;1.5;01л09м08д\n"
+        "2010-01-15\t2010-03-20\t2\t00л04м10д\n"
+        "   \n"
+        "2010-01-01;2010-01-16;;00л00м15д\n"
+        "2010-01-31;2010-02-01;00л00м00д\n";
+
+    const CliRun run = runCli({}, input, kRussian);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(BatchRun, ReversedDatesWarnWithLineNumberAndStillPrint)
+{
+    const CliRun run = runCli({}, "2010-01-01;2010-01-01\n15.01.2011;15.01.2010\n", kRussian);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "2010-01-01;2010-01-01;00л00м00д\n15.01.2011;15.01.2010;0-1л00м00д\n");
+    EXPECT_EQ(run.err, "строка 2: Конечная дата не может быть раньше чем начальная!!\n");
+}
+
+struct BadLineCase {
+    std::string name;
+    std::vector<std::string> environment;
+    std::string line;
+    std::string message;  // the whole report for the line, after "строка 2: "
+};
+
+class BadLine : public testing::TestWithParam<BadLineCase> {};
+
+// The bad line sits between two good ones: it alone is missing from the
+// output, its report names line 2, and the run ends with status 1.
+TEST_P(BadLine, IsReportedAndSkippedWhileOthersGoOn)
+{
+    const BadLineCase& c = GetParam();
+    const std::string input = "2010-01-15;2010-03-20\n" + c.line + "\n2010-01-01;2011-01-01\n";
+    const CliRun run = runCli({}, input, c.environment);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "2010-01-15;2010-03-20;00л02м05д\n2010-01-01;2011-01-01;01л00м00д\n");
+    EXPECT_EQ(run.err, "строка 2: " + c.message + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadLine,
+    testing::Values(
+        BadLineCase{"ImpossibleFieldDate", kRussian, "31.02.2010;2010-03-01",
+                    "начальная дата «31.02.2010» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ"},
+        BadLineCase{"ImpossibleIsoDate", kRussian, "2010-01-01;2010-02-30",
+                    "конечная дата «2010-02-30» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ"},
+        BadLineCase{"YearZero", kRussian, "0000-01-01;2010-02-01",
+                    "начальная дата «0000-01-01» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ"},
+        BadLineCase{"ShortIsoParts", kRussian, "2010-1-1;2010-02-01",
+                    "начальная дата «2010-1-1» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ"},
+        BadLineCase{"EmptyDate", kRussian, ";2010-02-01",
+                    "начальная дата «» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ"},
+        BadLineCase{"LayoutOfTheLocale", kAmerican, "2010-01-01;20.03.2010",
+                    "конечная дата «20.03.2010» не читается; ожидается ГГГГ-ММ-ДД или ММ/ДД/ГГГГ"},
+        BadLineCase{"LettersAsCoefficient", kRussian, "2010-01-01;2010-02-01;abc",
+                    "коэффициент «abc» не является числом"},
+        BadLineCase{"BlankInsideCoefficient", kRussian, "2010-01-01;2010-02-01;1 500",
+                    "коэффициент «1 500» не является числом"},
+        BadLineCase{"CommaInPointLocale", kAmerican, "2010-01-01;2010-02-01;1,5",
+                    "коэффициент «1,5» не является числом"},
+        BadLineCase{"CoefficientBeyondDouble", kRussian, "2010-01-01;2010-02-01;1e400",
+                    "коэффициент «1e400» слишком велик"},
+        BadLineCase{"CoefficientWithPointBeyondDouble", kRussian, "2010-01-01;2010-02-01;1.5e400",
+                    "коэффициент «1.5e400» слишком велик"},
+        BadLineCase{"OneField", kRussian, "2010-01-01",
+                    "ожидается 2 или 3 поля через «;» или табуляцию (начальная дата, конечная дата, "
+                    "коэффициент); полей в строке: 1"},
+        BadLineCase{"FourFields", kRussian, "2010-01-01;2010-02-01;1;2",
+                    "ожидается 2 или 3 поля через «;» или табуляцию (начальная дата, конечная дата, "
+                    "коэффициент); полей в строке: 4"}),
+    [](const testing::TestParamInfo<BadLineCase>& info) { return info.param.name; });
+
+TEST(BatchRun, EveryBadFieldOfALineIsReported)
+{
+    const CliRun run = runCli({}, "x;y;z\n", kRussian);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "строка 1: начальная дата «x» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ\n"
+              "строка 1: конечная дата «y» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ\n"
+              "строка 1: коэффициент «z» не является числом\n");
+}
+
+// A coefficient that is a fine double but scales the period past what can be
+// counted is refused by the calculation; its reason is passed on.
+TEST(BatchRun, CoefficientRefusedByTheCalculationIsReported)
+{
+    const CliRun run = runCli({}, "2010-01-01;2011-01-01;1e300\n", kRussian);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err.rfind("строка 1: коэффициент «1e300»: ", 0), 0u) << run.err;
+}
+
+TEST(BatchRun, TotalSumsPrintedPeriodsAndCarries)
+{
+    // 30 + 30 days carry as two months, 11 + 1 + 2 months as a year and two
+    // months; the failed line adds nothing.
+    const std::string input =
+        "2010-01-01;2010-01-31\n"
+        "bad;line\n"
+        "2010-01-01;2010-12-31\n"
+        "2010-01-01;2010-02-01\n";
+    const CliRun run = runCli({"--total"}, input, kRussian);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out,
+              "2010-01-01;2010-01-31;00л00м30д\n"
+              "2010-01-01;2010-12-31;00л11м30д\n"
+              "2010-01-01;2010-02-01;00л01м00д\n"
+              "Итого;01л02м00д\n");
+}
+
+TEST(BatchRun, TotalUsesTheLinesSeparatorAndStandsAloneOnEmptyInput)
+{
+    const CliRun tabbed = runCli({"--total"}, "2010-01-01\t2010-03-01\t1,5\n", kRussian);
+    EXPECT_EQ(tabbed.out, "2010-01-01\t2010-03-01\t1,5\t00л03м00д\nИтого\t00л03м00д\n");
+    EXPECT_EQ(tabbed.status, 0);
+
+    const CliRun empty = runCli({"--total"}, "# nothing yet\n", kRussian);
+    EXPECT_EQ(empty.out, "# nothing yet\nИтого;00л00м00д\n");
+    EXPECT_EQ(empty.status, 0);
+}
+
+// Many lines cross the reader's block boundaries; none may be lost, split or
+// doubled there. A line too long to hold is reported and skipped.
+TEST(BatchRun, LargeInputComesBackLineForLine)
+{
+    struct Known {
+        std::string line;
+        std::string printed;
+    };
+    const std::vector<Known> known{
+        {"2010-01-15;2010-03-20", "2010-01-15;2010-03-20;00л02м05д"},
+        {"15.01.2010;20.03.2011;1,5", "15.01.2010;20.03.2011;1,5;01л09м08д"},
+        {"2010-01-01\t2010-02-01", "2010-01-01\t2010-02-01\t00л01м00д"},
+    };
+    constexpr int kLines = 60000;
+    constexpr int kOverlongLine = 30000;
+    std::string input;
+    std::string expected;
+    for (int i = 1; i <= kLines; ++i) {
+        if (i == kOverlongLine) {
+            input += std::string(300 * 1024, 'x') + "\n";
+            continue;
+        }
+        const Known& k = known[static_cast<std::size_t>(i) % known.size()];
+        input += k.line + (i % 2 == 0 ? "\r\n" : "\n");
+        expected += k.printed + "\n";
+    }
+
+    const CliRun run = runCli({}, input, kRussian);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out == expected) << "output differs from the input line for line";
+    EXPECT_EQ(run.err.rfind("строка 30000: строка длиннее", 0), 0u) << run.err;
+}
+
+} // namespace

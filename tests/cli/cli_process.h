@@ -1,0 +1,15 @@
+#pragma once
+// Runs the real srokoved-cli binary with given arguments, standard input and
+// environment (nothing inherited, so the machine's locale cannot leak in).
+
+#include <string>
+#include <vector>
+
+struct CliRun {
+    std::string out;
+    std::string err;
+    int status = -1;  // exit status; -1 when the process did not exit normally
+};
+
+CliRun runCli(const std::vector<std::string>& arguments, const std::string& input,
+              const std::vector<std::string>& environment);
