@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Throughput of srokoved-cli's batch form: a million random ISO date pairs
+# (some with a coefficient) through the tool, against plain cat of the same
+# file, which is what the tool should come close to.
+#
+# Usage: bench/cli_batch.sh [path/to/srokoved-cli]
+#        (default: build/release/cli/srokoved-cli; LINES=n changes the size)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cli=${1:-$root/build/release/cli/srokoved-cli}
+if [[ ! -x $cli ]]; then
+    echo "srokoved-cli not found at $cli; build it or pass its path" >&2
+    exit 2
+fi
+lines=${LINES:-1000000}
+runs=3
+
+input=$(mktemp)
+trap 'rm -f "$input"' EXIT
+
+# Days 1..28 are valid in every month; start and end are put in order so
+# that no reversed-dates warnings go to stderr and skew the timing.
+awk -v n="$lines" 'BEGIN {
+    srand(20100619)
+    for (i = 0; i < n; i++) {
+        a = sprintf("%04d-%02d-%02d", 1950 + int(rand() * 80), 1 + int(rand() * 12), 1 + int(rand() * 28))
+        b = sprintf("%04d-%02d-%02d", 1950 + int(rand() * 80), 1 + int(rand() * 12), 1 + int(rand() * 28))
+        if (a > b) { t = a; a = b; b = t }
+        if (rand() < 0.3)
+            printf "%s;%s;%.2f\n", a, b, 1 + rand() * 2
+        else
+            printf "%s;%s\n", a, b
+    }
+}' > "$input"
+
+now_ns() { date +%s%N; }
+
+# seconds taken by "$@" < input > /dev/null
+time_run() {
+    local start end
+    start=$(now_ns)
+    "$@" < "$input" > /dev/null
+    end=$(now_ns)
+    awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", (e - s) / 1e9 }'
+}
+
+echo "input: $lines lines, $(wc -c < "$input") bytes"
+best=""
+for ((r = 1; r <= runs; r++)); do
+    seconds=$(LC_ALL=C time_run "$cli")
+    echo "srokoved-cli run $r: ${seconds} s, $(awk -v n="$lines" -v s="$seconds" 'BEGIN { printf "%.0f", n / s }') lines/s"
+    if [[ -z $best ]] || awk -v a="$seconds" -v b="$best" 'BEGIN { exit !(a < b) }'; then
+        best=$seconds
+    fi
+done
+echo "srokoved-cli best: ${best} s, $(awk -v n="$lines" -v s="$best" 'BEGIN { printf "%.0f", n / s }') lines/s"
+echo "cat for comparison: $(time_run cat) s"
