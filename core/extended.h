@@ -24,10 +24,12 @@ inline double roundToDouble(Extended value)
 }
 
 // Rounds to the nearest integer, ties to even, straight from the extended
-// value (the default rounding mode is round-to-nearest-even).
+// value. The program never leaves the default round-to-nearest-even mode;
+// rint rather than nearbyint, which would save and restore the exception
+// flags on every call.
 inline Extended roundHalfEven(Extended value)
 {
-    return std::nearbyint(value);
+    return std::rint(value);
 }
 
 } // namespace srokoved

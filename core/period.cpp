@@ -18,10 +18,11 @@ void appendCount(std::string& text, int count)
 
 } // namespace
 
+// Ordinary periods fit the string's own small buffer, so writing one
+// allocates nothing.
 std::string formatPeriod(const Period& period)
 {
     std::string text;
-    text.reserve(24);
     appendCount(text, period.years);
     text += "л";
     appendCount(text, period.months);
