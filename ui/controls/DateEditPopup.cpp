@@ -40,6 +40,8 @@ void DateEditPopup::popUp(const QDate& date, Qt::DayOfWeek firstDayOfWeek)
     markWeekdays();
     calendar_->setSelectedDate(date);
     calendar_->setCurrentPage(date.year(), date.month());
+    // Polish first: the style sheet may change the size the popup needs.
+    ensurePolished();
     adjustSize();
     place();
     show();
@@ -78,7 +80,9 @@ void DateEditPopup::place()
         topLeft.setX(qBound(available.left(), topLeft.x(), available.right() - width()));
         topLeft.setY(qMax(available.top(), topLeft.y()));
     }
-    move(topLeft);
+    // The client area lines up with the field, whatever frame a platform
+    // gives a popup; move() would place the frame there instead.
+    setGeometry(QRect(topLeft, size()));
 }
 
 bool DateEditPopup::eventFilter(QObject* watched, QEvent* event)
