@@ -1,5 +1,6 @@
 #include "DateEditPopup.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -29,9 +30,9 @@ DateEditPopup::DateEditPopup(QWidget* field)
             [this] { emit datePicked(QDate::currentDate()); });
 
     // The calendar's day table has the focus; its keys come through here.
-    for (QWidget* child : calendar_->findChildren<QWidget*>())
-        child->installEventFilter(this);
-    calendar_->installEventFilter(this);
+    // The month and year editors of the navigation bar keep their own keys.
+    if (auto* dayTable = calendar_->findChild<QAbstractItemView*>())
+        dayTable->installEventFilter(this);
 }
 
 void DateEditPopup::popUp(const QDate& date, Qt::DayOfWeek firstDayOfWeek)
@@ -90,6 +91,16 @@ bool DateEditPopup::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && handleCalendarKey(static_cast<QKeyEvent*>(event)))
         return true;
     return QFrame::eventFilter(watched, event);
+}
+
+void DateEditPopup::keyPressEvent(QKeyEvent* event)
+{
+    // Escape from anywhere in the popup that did not use it closes it.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 bool DateEditPopup::handleCalendarKey(QKeyEvent* event)

@@ -66,16 +66,6 @@ void TsWebLabel::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
-void TsWebLabel::changeEvent(QEvent* event)
-{
-    // A style sheet applied from above resets the palette; put the link
-    // colour back unless the change is our own.
-    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) &&
-        !updatingPalette_)
-        updateTextColor();
-    QLabel::changeEvent(event);
-}
-
 void TsWebLabel::setHovered(bool hovered)
 {
     if (hovered_ == hovered)
@@ -86,10 +76,7 @@ void TsWebLabel::setHovered(bool hovered)
 
 void TsWebLabel::updateTextColor()
 {
-    updatingPalette_ = true;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, currentTextColor());
-    setPalette(palette);
-    updatingPalette_ = false;
-    update();
+    // A style sheet of the label's own outranks whatever the skin's sheet,
+    // applied to the whole window, says about label colours.
+    setStyleSheet(QStringLiteral("color: %1;").arg(currentTextColor().name()));
 }

@@ -36,7 +36,6 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void setHovered(bool hovered);
@@ -47,5 +46,4 @@ private:
     UrlOpener opener_;
     QPointer<const TsSkinManager> manager_;
     QMetaObject::Connection skinChangedConnection_;
-    bool updatingPalette_ = false;
 };

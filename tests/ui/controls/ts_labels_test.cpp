@@ -187,16 +187,41 @@ void TsLabelsTest::linkColourFollowsThePointer()
 void TsLabelsTest::linkColourSurvivesAStyleSheet()
 {
     // The window applies the skin's style sheet to the whole form after the
-    // label exists; that must not reset the link to the plain text colour.
+    // label exists; a sheet that colours every label must not turn the link
+    // into plain text, nor keep it from turning red.
+    QTemporaryDir directory;
+    QVERIFY(writeSkinFolder(directory.path(), QStringLiteral("Green labels"),
+                            QByteArray("[GLOBALINFO]\n"), QByteArray("QLabel { color: green; }")));
     TsSkinManager manager;
-    manager.setSkinName(kBuiltIn);
+    manager.setSkinDirectory(directory.path());
+    manager.setSkinName(QStringLiteral("Green labels"));
     QWidget form;
     auto* label = new TsWebLabel(&form);
+    label->setText(QStringLiteral("ссылка"));
+    // Big and bold, so that some pixels lie wholly inside the strokes.
+    QFont font = label->font();
+    font.setPixelSize(30);
+    font.setBold(true);
+    label->setFont(font);
+    label->adjustSize();
     label->setSkinManager(&manager);
     manager.skinWidget(&form);
     form.show();
-    label->ensurePolished();
-    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The window may open under the pointer; start from outside the link.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(label, &leave);
+
+    const auto drawnIn = [label](QColor color) {
+        const QImage image = label->grab().toImage();
+        return countPixels(image, [&](QColor c) { return c == color; }) > 0;
+    };
+    QVERIFY(drawnIn(QColor(Qt::blue)));
+    QVERIFY(!drawnIn(QColor(Qt::green)));
+
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)));
+    QCoreApplication::sendEvent(label, &enter);
+    QVERIFY(drawnIn(QColor(Qt::red)));
 }
 
 void TsLabelsTest::leftClickOpensTheUrl_data()
