@@ -1,0 +1,15 @@
+#pragma once
+// What the window says when "=" finds a date field it cannot read: which
+// field, what it holds and how a date is to be typed there.
+
+#include "date_field_format.h"
+
+#include <QString>
+
+// The layout a date is typed in, e.g. "ДД.ММ.ГГГГ" or "ММ/ДД/ГГГГ".
+QString dateLayoutHint(const srokoved::DateFieldFormat& format);
+
+// fieldName is the field's caption ("Начальная дата"); fieldText its text as
+// shown, blanks included. A field with no digit at all counts as not entered.
+QString unreadableDateMessage(const QString& fieldName, const QString& fieldText,
+                              const srokoved::DateFieldFormat& format);
