@@ -42,7 +42,8 @@ srokoved::CivilDate today()
 
 } // namespace
 
-// No maximize button; the border stays sizeable.
+// No maximize button, the border left sizeable; a Designer file cannot hold
+// window flags, hence here.
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -63,6 +64,9 @@ TForm1::TForm1(QWidget* parent)
     sWebLabel1->setSkinManager(sSkinManager1);
 
     fitLabelsToText();
+    // The description sizes the client area, which the controls fill; the
+    // frame around it is the window manager's. The position is that of the
+    // frame's corner.
     move(kDesignedPosition);
 
     // Queued, so the command runs as an event of its own: an error escaping
