@@ -1,6 +1,7 @@
 #include "calendar_period.h"
 #include "errors.h"
 #include "extended.h"
+#include "literal_scaling.h"
 
 #include <gtest/gtest.h>
 
@@ -167,43 +168,10 @@ TEST(CalendarPeriodRange, ComputesLargeCoefficientsInsideTheRange)
     EXPECT_EQ(CalendarPeriod(date(1, 1, 2010), date(1, 1, 2011), 1e8), "100000000л00м00д");
 }
 
-// The procedure written out literally, with its repeated subtractions, to
-// check the constant-time version against it wherever the loops are short.
-Period literalScaled(const Period& p, double coefficient)
-{
-    if (!(coefficient > 1.0))
-        return p;
-    const Extended c = coefficient;
-    const Extended a = static_cast<Extended>(p.years * 12) * c;
-    const Extended b = static_cast<Extended>(p.months) * c;
-    const Extended sum = a + b;
-    double t = roundToDouble(sum);
-    int years = 0;
-    int months = 0;
-    while (t >= 12) {
-        t -= 12;
-        ++years;
-    }
-    while (t >= 1) {
-        t -= 1;
-        ++months;
-    }
-    const Extended dayProduct = static_cast<Extended>(p.days) * c;
-    const Extended s = dayProduct + static_cast<Extended>(t) * 30.0L;
-    int days = static_cast<int>(std::nearbyint(s));
-    while (days >= 30) {
-        days -= 30;
-        ++months;
-    }
-    while (months >= 12) {
-        months -= 12;
-        ++years;
-    }
-    return Period{years, months, days};
-}
-
 TEST(CalendarPeriodScaling, MatchesTheLiteralProcedure)
 {
+    // 200 years at a coefficient of 50 stay far below this many subtractions.
+    constexpr std::int64_t kRoundsEnough = 1'000'000;
     std::mt19937_64 random(20101);
     std::uniform_int_distribution<int> year(1900, 2100);
     std::uniform_int_distribution<int> month(1, 12);
@@ -217,7 +185,9 @@ TEST(CalendarPeriodScaling, MatchesTheLiteralProcedure)
         const double coefficient =
             i % 2 ? hundredths(random) / 100.0 : anyCoefficient(random);
         const Period unscaled = unscaledPeriod(start, end);
-        ASSERT_EQ(scalePeriod(unscaled, coefficient), literalScaled(unscaled, coefficient))
+        const auto literal = testing_support::literalScaling(unscaled, coefficient, kRoundsEnough);
+        ASSERT_EQ(literal.outcome, testing_support::LiteralScaling::Outcome::Done);
+        ASSERT_EQ(scalePeriod(unscaled, coefficient), literal.period)
             << start.day << '.' << start.month << '.' << start.year << " .. " << end.day << '.'
             << end.month << '.' << end.year << " x" << coefficient;
     }
