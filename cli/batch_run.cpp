@@ -13,8 +13,9 @@ namespace {
 
 constexpr std::string_view kTotalLabel = "Итого";
 
-// Input is read in blocks of this size, which also bounds the line length.
-constexpr std::size_t kInputBlock = 256 * 1024;
+// The longest line kept, without its line feed (a CR before it counts).
+// Input is read in blocks that hold such a line and its feed.
+constexpr std::size_t kMaxLineBytes = 256 * 1024;
 constexpr std::size_t kOutputChunk = 64 * 1024;
 constexpr std::size_t kErrorChunk = 4 * 1024;
 
@@ -104,7 +105,7 @@ ExitStatus runBatch(const RowCalculator& calculator, bool withTotal)
 {
     ChunkedWriter out(STDOUT_FILENO, kOutputChunk);
     ChunkedWriter err(STDERR_FILENO, kErrorChunk);
-    LineSource input(STDIN_FILENO, kInputBlock, [&] {
+    LineSource input(STDIN_FILENO, kMaxLineBytes + 1, [&] {
         out.flush();
         err.flush();
     });
@@ -113,7 +114,7 @@ ExitStatus runBatch(const RowCalculator& calculator, bool withTotal)
     InputLine line;
     while (input.next(line)) {
         if (line.overlong)
-            run.skipOverlongLine(kInputBlock);
+            run.skipOverlongLine(kMaxLineBytes);
         else
             run.processLine(line.text);
     }

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "date_text.h"
+#include "report_quote.h"
 
 namespace srokoved::cli {
 
@@ -43,7 +44,7 @@ CommandLine parseCommandLine(std::span<const char* const> arguments)
         } else if (argument == "--total") {
             line.withTotal = true;
         } else {
-            return badUsage("неизвестный параметр «" + std::string(argument) + "»");
+            return badUsage("неизвестный параметр " + quoteForReport(argument));
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "calendar_period.h"
 #include "errors.h"
+#include "report_quote.h"
 
 namespace srokoved::cli {
 
@@ -10,11 +11,6 @@ namespace {
 constexpr int kStartField = 1;
 constexpr int kEndField = 2;
 constexpr int kCoefficientField = 3;
-
-std::string quoted(std::string_view text)
-{
-    return "«" + std::string(text) + "»";
-}
 
 } // namespace
 
@@ -30,7 +26,7 @@ RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
     const auto readDate = [&](std::string_view text, int field, std::string_view name) {
         auto date = dates_.read(text);
         if (!date)
-            result.problems.push_back({field, std::string(name) + " " + quoted(text) +
+            result.problems.push_back({field, std::string(name) + " " + quoteForReport(text) +
                                                   " не читается; ожидается " + dates_.acceptedForms()});
         return date;
     };
@@ -41,9 +37,9 @@ RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
     if (!coefficient.empty()) {
         factor = readCoefficientText(coefficient, decimalSeparator_);
         if (factor.status == CoefficientStatus::NotANumber)
-            result.problems.push_back({kCoefficientField, "коэффициент " + quoted(coefficient) + " не является числом"});
+            result.problems.push_back({kCoefficientField, "коэффициент " + quoteForReport(coefficient) + " не является числом"});
         else if (factor.status == CoefficientStatus::TooLarge)
-            result.problems.push_back({kCoefficientField, "коэффициент " + quoted(coefficient) + " слишком велик"});
+            result.problems.push_back({kCoefficientField, "коэффициент " + quoteForReport(coefficient) + " слишком велик"});
     }
 
     if (!result.problems.empty())
@@ -53,7 +49,7 @@ RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
     try {
         result.period = periodBetween(*startDate, *endDate, factor.value);
     } catch (const RangeError& error) {
-        result.problems.push_back({kCoefficientField, "коэффициент " + quoted(coefficient) + ": " + error.what()});
+        result.problems.push_back({kCoefficientField, "коэффициент " + quoteForReport(coefficient) + ": " + error.what()});
     }
     return result;
 }

@@ -1,0 +1,152 @@
+// The batch form on input no spreadsheet would write: huge lines, bytes that
+// are not text, odd line ends, a million lines. Every bad line is reported
+// by its number, the good ones around it still come out, nothing hangs.
+
+#include "cli_process.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::vector<std::string> kRussian{"LC_ALL=ru_RU.UTF-8"};
+const std::string kGoodLine = "2010-01-15;2010-03-20";
+const std::string kGoodPrinted = "2010-01-15;2010-03-20;00л02м05д\n";
+constexpr std::size_t kLineLimit = 256 * 1024;
+
+std::string between(const std::string& bad)
+{
+    return kGoodLine + "\n" + bad + "\n" + kGoodLine + "\n";
+}
+
+TEST(HostileInput, LineOfMegabytesIsReportedAndTheRunGoesOn)
+{
+    const CliRun run = runCli({}, between(std::string(5 * 1024 * 1024, 'x')), kRussian);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, kGoodPrinted + kGoodPrinted);
+    EXPECT_EQ(run.err, "строка 2: строка длиннее 262144 байт пропущена\n");
+}
+
+// A good row padded with blanks to a given length, so it is computed
+// whenever it is kept at all.
+std::string paddedRow(std::size_t length)
+{
+    return kGoodLine + std::string(length - kGoodLine.size(), ' ');
+}
+
+struct LimitCase {
+    std::string name;
+    std::string line;  // with its line end, if any
+    bool kept;
+};
+
+class LineLimit : public testing::TestWithParam<LimitCase> {};
+
+// The limit is on the line without its line feed, and holds wherever the
+// line stands, the last line without a feed included.
+TEST_P(LineLimit, LongestLineIsKeptOneByteMoreIsNot)
+{
+    const LimitCase& c = GetParam();
+    const CliRun run = runCli({}, kGoodLine + "\n" + c.line, kRussian);
+    if (c.kept) {
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        ASSERT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2);
+        EXPECT_EQ(run.out.substr(run.out.size() - 14), ";00л02м05д\n");
+    } else {
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, kGoodPrinted);
+        EXPECT_EQ(run.err, "строка 2: строка длиннее 262144 байт пропущена\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, LineLimit,
+    testing::Values(LimitCase{"AtTheLimit", paddedRow(kLineLimit) + "\n", true},
+                    LimitCase{"OverTheLimit", paddedRow(kLineLimit + 1) + "\n", false},
+                    LimitCase{"CrCountsTowardsTheLimit", paddedRow(kLineLimit) + "\r\n", false},
+                    LimitCase{"CrlfWithinTheLimit", paddedRow(kLineLimit - 1) + "\r\n", true},
+                    LimitCase{"LastAtTheLimitWithoutFeed", paddedRow(kLineLimit), true},
+                    LimitCase{"LastOverTheLimitWithoutFeed", paddedRow(kLineLimit + 1), false}),
+    [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
+
+struct BytesCase {
+    std::string name;
+    std::string line;
+    std::string report;  // after "строка 2: "
+};
+
+class BytesInALine : public testing::TestWithParam<BytesCase> {};
+
+// Whatever the bytes, the report is readable UTF-8 on one line: bytes that
+// are no text, and control characters, appear as \xNN.
+TEST_P(BytesInALine, AreReportedReadablyByLineNumber)
+{
+    const BytesCase& c = GetParam();
+    const CliRun run = runCli({}, between(c.line), kRussian);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, kGoodPrinted + kGoodPrinted);
+    EXPECT_EQ(run.err, "строка 2: " + c.report + "\n");
+}
+
+const std::string kExpected = " не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BytesInALine,
+    testing::Values(
+        BytesCase{"NotUtf8", "\xff\xfe;2010-03-20", "начальная дата «\\xFF\\xFE»" + kExpected},
+        BytesCase{"CutUtf8", "2010-01-15;2010-03-2\xd0", "конечная дата «2010-03-2\\xD0»" + kExpected},
+        BytesCase{"NulInADate", "2010-01-15\0;2010-03-20"s, "начальная дата «2010-01-15\\x00»" + kExpected},
+        BytesCase{"NulInTheCoefficient", "2010-01-15;2010-03-20;1\0"s,
+                  "коэффициент «1\\x00» не является числом"},
+        BytesCase{"BellAndBackspace", "\a\b;2010-03-20", "начальная дата «\\x07\\x08»" + kExpected},
+        BytesCase{"TerminalColour", "\x1b[31m;2010-03-20", "начальная дата «\\x1B[31m»" + kExpected},
+        BytesCase{"LoneCr", "\r\r", "ожидается 2 или 3 поля через «;» или табуляцию (начальная дата, "
+                  "конечная дата, коэффициент); полей в строке: 1"},
+        BytesCase{"LongField", std::string(100000, '7') + ";2010-03-20",
+                  "начальная дата «" + std::string(60, '7') + "…»" + kExpected}),
+    [](const testing::TestParamInfo<BytesCase>& info) { return info.param.name; });
+
+TEST(HostileInput, LineEndsOfEveryKind)
+{
+    const std::string input = kGoodLine + "\r\n" + "\r\n" + kGoodLine + "\n\n" + kGoodLine;
+    const CliRun run = runCli({}, input, kRussian);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, kGoodPrinted + "\n" + kGoodPrinted + "\n" + kGoodPrinted);
+    EXPECT_EQ(run.err, "");
+}
+
+// Every line comes back once, in order, and the bad ones are named by their
+// numbers far into the run; the count would show a line lost or doubled at a
+// block boundary.
+TEST(HostileInput, MillionLinesComeBackOneForOne)
+{
+    constexpr std::size_t kLines = 1000000;
+    constexpr std::size_t kBadEvery = 250000;
+    std::string input;
+    input.reserve(kLines * (kGoodLine.size() + 1));
+    std::string expectedErr;
+    for (std::size_t i = 1; i <= kLines; ++i) {
+        if (i % kBadEvery == 0) {
+            input += "x;y\n";
+            expectedErr += "строка " + std::to_string(i) + ": начальная дата «x»" + kExpected + "\n" +
+                           "строка " + std::to_string(i) + ": конечная дата «y»" + kExpected + "\n";
+        } else {
+            input += kGoodLine + "\n";
+        }
+    }
+
+    const CliRun run = runCli({}, input, kRussian);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(run.out.begin(), run.out.end(), '\n')),
+              kLines - kLines / kBadEvery);
+    EXPECT_EQ(run.out.substr(0, kGoodPrinted.size()), kGoodPrinted);
+    EXPECT_EQ(run.err, expectedErr);
+}
+
+} // namespace
