@@ -86,7 +86,7 @@ std::optional<TDateTime> DateTextReader::read(std::string_view text) const
     const std::size_t places = utf8Places(text);
     if (places < kFieldPlaces && text.size() + (kFieldPlaces - places) <= padded.size()) {
         // std::copy, not memcpy: an empty field may have no data pointer at
-        // all, which memcpy must not be given even for zero bytes.
+        // all, and memcpy from a null pointer is undefined even for 0 bytes.
         const auto tail = std::copy(text.begin(), text.end(), padded.begin());
         std::fill_n(tail, kFieldPlaces - places, ' ');
         text = std::string_view(padded.data(), text.size() + (kFieldPlaces - places));

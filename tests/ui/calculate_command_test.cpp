@@ -3,6 +3,7 @@
 
 #include "ApplicationTitle.h"
 #include "MessageBoxWatcher.h"
+#include "OpenedWindow.h"
 #include "Unit1.h"
 #include "WindowTestMain.h"
 
@@ -10,54 +11,18 @@
 #include <QLocale>
 #include <QTest>
 
-#include <memory>
-
 namespace {
 
 const QString kPreviousResult = QStringLiteral("прежний");
 
-struct Window {
-    std::unique_ptr<TForm1> form;
-    QLineEdit* start = nullptr;
-    QLineEdit* end = nullptr;
-    QLineEdit* coefficient = nullptr;
-    QLineEdit* result = nullptr;
-    QWidget* equals = nullptr;
-
-    void fill(const QString& startText, const QString& endText, const QString& coefficientText)
-    {
-        start->setText(startText);
-        end->setText(endText);
-        coefficient->setText(coefficientText);
-        result->setText(kPreviousResult);
-        coefficient->setFocus();
-    }
-
-    void press() const
-    {
-        QTest::mouseClick(equals, Qt::LeftButton);
-        // The command runs as a queued call of its own.
-        QCoreApplication::processEvents();
-    }
-};
-
-Window openWindow(const QString& locale)
+void fill(const OpenedWindow& window, const QString& startText, const QString& endText,
+          const QString& coefficientText)
 {
-    QLocale::setDefault(QLocale(locale));
-    Window window;
-    window.form = std::make_unique<TForm1>();
-    window.form->show();
-    if (!QTest::qWaitForWindowActive(window.form.get()))
-        return {};
-    const auto field = [&](const char* name) {
-        return window.form->findChild<QLineEdit*>(QLatin1String(name));
-    };
-    window.start = field("Date1");
-    window.end = field("Date2");
-    window.coefficient = field("koef");
-    window.result = field("Edit1");
-    window.equals = window.form->findChild<QWidget*>(QStringLiteral("sSpeedButton1"));
-    return window;
+    window.start->setText(startText);
+    window.end->setText(endText);
+    window.coefficient->setText(coefficientText);
+    window.result->setText(kPreviousResult);
+    window.coefficient->setFocus();
 }
 
 // What every box shown by a press must be, whatever it says: the window's
@@ -191,14 +156,14 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QStringList, boxes);
         QFETCH(QString, focus);
-        Window window = openWindow(locale);
+        OpenedWindow window = openWindow(locale);
         QVERIFY(window.form);
-        window.fill(start, end, coefficient);
+        fill(window, start, end, coefficient);
         const QString startShown = window.start->displayText();
         const QString endShown = window.end->displayText();
         MessageBoxWatcher watcher;
 
-        window.press();
+        window.pressEquals();
 
         QCOMPARE(watcher.summaries(), boxes);
         checkBoxes(watcher.boxes());
@@ -224,12 +189,12 @@ private slots:
     void orderWarningClosesByKey()
     {
         QFETCH(Qt::Key, key);
-        Window window = openWindow(QStringLiteral("ru_RU"));
+        OpenedWindow window = openWindow(QStringLiteral("ru_RU"));
         QVERIFY(window.form);
-        window.fill(QStringLiteral("15.01.2011"), QStringLiteral("15.01.2010"), QStringLiteral("1,0"));
+        fill(window, QStringLiteral("15.01.2011"), QStringLiteral("15.01.2010"), QStringLiteral("1,0"));
         MessageBoxWatcher watcher(key);
 
-        window.press();
+        window.pressEquals();
 
         QCOMPARE(watcher.boxes().size(), 1);
         QVERIFY(watcher.boxes().first().closedByKey);
@@ -238,15 +203,15 @@ private slots:
 
     void windowGoesOnAfterAnError()
     {
-        Window window = openWindow(QStringLiteral("ru_RU"));
+        OpenedWindow window = openWindow(QStringLiteral("ru_RU"));
         QVERIFY(window.form);
-        window.fill(QStringLiteral("01.01.2010"), QStringLiteral("01.01.2011"), QStringLiteral("1e400"));
+        fill(window, QStringLiteral("01.01.2010"), QStringLiteral("01.01.2011"), QStringLiteral("1e400"));
         MessageBoxWatcher watcher;
-        window.press();
+        window.pressEquals();
         QCOMPARE(watcher.boxes().size(), 1);
 
         window.coefficient->setText(QStringLiteral("2,5"));
-        window.press();
+        window.pressEquals();
 
         QCOMPARE(watcher.boxes().size(), 1);
         QCOMPARE(window.result->text(), QStringLiteral("02л06м00д"));
