@@ -62,7 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         SingleCase{"CommaNotReadInPointLocale", kAmerican, {"2010-01-01", "2010-02-01", "1,5"}, "",
                    "аргумент 3: коэффициент «1,5» не является числом"},
         SingleCase{"CoefficientBeyondDouble", kRussian, {"2010-01-01", "2010-02-01", "1e400"}, "",
-                   "аргумент 3: коэффициент «1e400» слишком велик"}),
+                   "аргумент 3: коэффициент «1e400» слишком велик"},
+        SingleCase{"TerminalEscapeInADateIsShownEscaped", kRussian, {"\xff\x1b[2J", "2010-03-01"}, "",
+                   "аргумент 1: начальная дата «\\xFF\\x1B[2J» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ"}),
     [](const testing::TestParamInfo<SingleCase>& info) { return info.param.name; });
 
 // LC_ALL wins over everything; without it dates follow LC_TIME and the
@@ -104,6 +106,7 @@ TEST_P(BadUsage, ExitsWithTwoAndExplains)
 INSTANTIATE_TEST_SUITE_P(
     CommandLine, BadUsage,
     testing::Values(UsageCase{"UnknownOption", {"--bogus"}, "неизвестный параметр «--bogus»"},
+                    UsageCase{"UnknownOptionWithEscape", {"--\x1b[31m"}, "неизвестный параметр «--\\x1B[31m»"},
                     UsageCase{"OneArgument", {"2010-01-01"}, "дано: 1"},
                     UsageCase{"FourArguments", {"2010-01-01", "2010-02-01", "1", "2"}, "дано: 4"},
                     UsageCase{"TotalWithArguments", {"--total", "2010-01-01", "2010-02-01"}, "--total"}),
