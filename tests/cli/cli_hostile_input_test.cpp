@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,12 @@ struct LimitCase {
     bool kept;
 };
 
+// Test names in listings by the case name, not a dump of its bytes.
+void PrintTo(const LimitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LineLimit : public testing::TestWithParam<LimitCase> {};
 
 // The limit is on the line without its line feed, and holds wherever the
@@ -80,6 +87,11 @@ struct BytesCase {
     std::string line;
     std::string report;  // after "строка 2: "
 };
+
+void PrintTo(const BytesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BytesInALine : public testing::TestWithParam<BytesCase> {};
 

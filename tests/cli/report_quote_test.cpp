@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace srokoved::cli {
@@ -12,6 +13,12 @@ struct QuoteCase {
     std::string text;
     std::string quoted;
 };
+
+// Test names in listings by the case name, not a dump of its bytes.
+void PrintTo(const QuoteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class QuoteForReport : public testing::TestWithParam<QuoteCase> {};
 
