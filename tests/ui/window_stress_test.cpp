@@ -19,6 +19,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <iterator>
+
 namespace {
 
 constexpr int kHugeLength = 100000;
