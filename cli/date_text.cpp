@@ -11,19 +11,16 @@ namespace {
 
 constexpr std::size_t kFieldPlaces = 10;
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The number in text[from, from + length), or -1 when a place is not a digit.
-int digitsAt(std::string_view text, std::size_t from, std::size_t length)
+// The number in the `length` places at `places`, or -1 when one is not a
+// digit.
+int digitsAt(const char* places, int length)
 {
     int value = 0;
-    for (const char c : text.substr(from, length)) {
-        if (!isDigit(c))
+    for (int i = 0; i < length; ++i) {
+        const unsigned digit = static_cast<unsigned char>(places[i]) - unsigned{'0'};
+        if (digit > 9)
             return -1;
-        value = value * 10 + (c - '0');
+        value = value * 10 + static_cast<int>(digit);
     }
     return value;
 }
@@ -40,16 +37,16 @@ std::size_t utf8Places(std::string_view text)
 
 } // namespace
 
-std::optional<TDateTime> readIsoDate(std::string_view text)
+std::optional<CivilDate> readIsoDate(std::string_view text)
 {
     if (text.size() != kFieldPlaces || text[4] != '-' || text[7] != '-')
         return std::nullopt;
-    const int year = digitsAt(text, 0, 4);
-    const int month = digitsAt(text, 5, 2);
-    const int day = digitsAt(text, 8, 2);
-    if (year < 0 || month < 0 || day < 0)
+    const int year = digitsAt(text.data(), 4);
+    const int month = digitsAt(text.data() + 5, 2);
+    const int day = digitsAt(text.data() + 8, 2);
+    if (year < 0 || month < 0 || day < 0 || !isValidDate(year, month, day))
         return std::nullopt;
-    return tryEncodeDate(year, month, day);
+    return CivilDate{year, month, day};
 }
 
 std::string dateLayoutText(const DateFieldFormat& format)
@@ -74,7 +71,7 @@ DateTextReader::DateTextReader(DateFieldFormat format, int currentYear)
     acceptedForms_ = field == iso ? iso : iso + " или " + field;
 }
 
-std::optional<TDateTime> DateTextReader::read(std::string_view text) const
+std::optional<CivilDate> DateTextReader::read(std::string_view text) const
 {
     if (const auto iso = readIsoDate(text))
         return iso;
@@ -90,10 +87,7 @@ std::optional<TDateTime> DateTextReader::read(std::string_view text) const
         text = std::string_view(padded.data(), text.size() + (kFieldPlaces - places));
     }
 
-    const auto date = readDateField(text, format_, currentYear_);
-    if (!date)
-        return std::nullopt;
-    return encodeDate(*date);
+    return readDateField(text, format_, currentYear_);
 }
 
 } // namespace srokoved::cli

@@ -13,7 +13,7 @@ namespace srokoved::cli {
 
 // Exactly four-digit year, two-digit month and day joined by '-', forming a
 // real date in years 1..9999.
-std::optional<TDateTime> readIsoDate(std::string_view text);
+std::optional<CivilDate> readIsoDate(std::string_view text);
 
 // The field layout for people: "ДД.ММ.ГГГГ", "ММ/ДД/ГГГГ", "ГГГГ-ММ-ДД".
 std::string dateLayoutText(const DateFieldFormat& format);
@@ -24,7 +24,8 @@ public:
     DateTextReader(DateFieldFormat format, int currentYear);
 
     // ISO first, then the field layout; nothing when neither reads the text.
-    std::optional<TDateTime> read(std::string_view text) const;
+    // A date read is always valid, in years 1..9999.
+    std::optional<CivilDate> read(std::string_view text) const;
 
     // The forms read() accepts, for messages: "ГГГГ-ММ-ДД или ДД.ММ.ГГГГ".
     const std::string& acceptedForms() const { return acceptedForms_; }

@@ -49,9 +49,11 @@ RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
     if (!result.problems.empty())
         return result;
 
+    // Straight from the calendar dates: valid dates survive the trip through
+    // date values unchanged, so periodBetween would give the same period.
     result.reversed = *startDate > *endDate;
     try {
-        result.period = periodBetween(*startDate, *endDate, factor.value);
+        result.period = scalePeriod(unscaledPeriod(*startDate, *endDate), factor.value);
     } catch (const RangeError& error) {
         result.problems.push_back({kCoefficientField, "коэффициент " + quoted(coefficient) + ": " + error.what()});
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <string_view>
 
 namespace srokoved {
@@ -24,17 +23,20 @@ char* writeText(char* out, std::string_view text)
 
 } // namespace
 
+char* writePeriod(char* out, const Period& period)
+{
+    char* const limit = out + kMaxPeriodTextSize;
+    out = writeText(writeCount(out, limit, period.years), "л");
+    out = writeText(writeCount(out, limit, period.months), "м");
+    return writeText(writeCount(out, limit, period.days), "д");
+}
+
 // Written into a local buffer first: ordinary periods then fit the string's
 // own small buffer, so the text costs no heap allocation.
 std::string formatPeriod(const Period& period)
 {
-    char buffer[3 * 13 + 6];
-    char* const limit = std::end(buffer);
-    char* out = buffer;
-    out = writeText(writeCount(out, limit, period.years), "л");
-    out = writeText(writeCount(out, limit, period.months), "м");
-    out = writeText(writeCount(out, limit, period.days), "д");
-    return std::string(buffer, out);
+    char buffer[kMaxPeriodTextSize];
+    return std::string(buffer, writePeriod(buffer, period));
 }
 
 } // namespace srokoved
