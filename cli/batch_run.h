@@ -25,6 +25,14 @@ public:
     ExitStatus finish();
 
 private:
+    struct PeriodColumn {
+        Period period;
+        char separator;
+    };
+
+    // The text, then the period after its separator when there is one, as
+    // one line of output.
+    void writeLine(std::string_view text, std::optional<PeriodColumn> column);
     void report(std::string_view message);
 
     const RowCalculator& calculator_;
