@@ -11,20 +11,6 @@ namespace {
 
 constexpr std::size_t kFieldPlaces = 10;
 
-// The number in the `length` places at `places`, or -1 when one is not a
-// digit.
-int digitsAt(const char* places, int length)
-{
-    int value = 0;
-    for (int i = 0; i < length; ++i) {
-        const unsigned digit = static_cast<unsigned char>(places[i]) - unsigned{'0'};
-        if (digit > 9)
-            return -1;
-        value = value * 10 + static_cast<int>(digit);
-    }
-    return value;
-}
-
 // Characters, not bytes: the separator may take more than one byte.
 std::size_t utf8Places(std::string_view text)
 {
@@ -36,18 +22,6 @@ std::size_t utf8Places(std::string_view text)
 }
 
 } // namespace
-
-std::optional<CivilDate> readIsoDate(std::string_view text)
-{
-    if (text.size() != kFieldPlaces || text[4] != '-' || text[7] != '-')
-        return std::nullopt;
-    const int year = digitsAt(text.data(), 4);
-    const int month = digitsAt(text.data() + 5, 2);
-    const int day = digitsAt(text.data() + 8, 2);
-    if (year < 0 || month < 0 || day < 0 || !isValidDate(year, month, day))
-        return std::nullopt;
-    return CivilDate{year, month, day};
-}
 
 std::string dateLayoutText(const DateFieldFormat& format)
 {
@@ -71,11 +45,8 @@ DateTextReader::DateTextReader(DateFieldFormat format, int currentYear)
     acceptedForms_ = field == iso ? iso : iso + " или " + field;
 }
 
-std::optional<CivilDate> DateTextReader::read(std::string_view text) const
+std::optional<CivilDate> DateTextReader::readLayout(std::string_view text) const
 {
-    if (const auto iso = readIsoDate(text))
-        return iso;
-
     // The field keeps all ten places, its untyped tail being blanks, and a
     // two-digit year is typed that way ("19.06.10  "); the surrounding blanks
     // of a batch field are gone by now, so put the tail back.

@@ -4,13 +4,13 @@ namespace srokoved::cli {
 
 namespace {
 
-// Plain byte tests and loops rather than find_first_not_of and find: fields
-// are a few bytes long, and these run for every field of every batch line.
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
 
+// Byte tests at both ends rather than find_first_not_of, which looks every
+// byte up in the set of blanks: fields rarely have any blank to trim.
 std::string_view trimBlanks(std::string_view text)
 {
     const char* first = text.data();
@@ -22,22 +22,19 @@ std::string_view trimBlanks(std::string_view text)
     return {first, static_cast<std::size_t>(last - first)};
 }
 
-// The fields of the line between the separators, in one pass.
+// The fields of the line between the separators, the line read once.
 void splitFields(std::string_view line, char separator, LineFields& result)
 {
     result.separator = separator;
     result.count = 0;
-    const char* fieldStart = line.data();
-    const char* const end = fieldStart + line.size();
-    for (const char* at = fieldStart;; ++at) {
-        if (at != end && *at != separator)
-            continue;
+    while (true) {
+        const auto end = line.find(separator);
         if (result.count < LineFields::kMaxFields)
-            result.fields[result.count] = trimBlanks({fieldStart, static_cast<std::size_t>(at - fieldStart)});
+            result.fields[result.count] = trimBlanks(line.substr(0, end));
         ++result.count;
-        if (at == end)
+        if (end == std::string_view::npos)
             return;
-        fieldStart = at + 1;
+        line.remove_prefix(end + 1);
     }
 }
 

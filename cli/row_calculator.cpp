@@ -23,19 +23,21 @@ RowCalculator::RowCalculator(const LocaleSettings& settings, int currentYear)
 {
 }
 
+RowProblem RowCalculator::unreadableDate(int field, std::string_view name, std::string_view text) const
+{
+    return {field, std::string(name) + " " + quoted(text) + " не читается; ожидается " + dates_.acceptedForms()};
+}
+
 RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
                                    std::string_view coefficient) const
 {
     RowResult result;
-    const auto readDate = [&](std::string_view text, int field, std::string_view name) {
-        auto date = dates_.read(text);
-        if (!date)
-            result.problems.push_back({field, std::string(name) + " " + quoted(text) +
-                                                  " не читается; ожидается " + dates_.acceptedForms()});
-        return date;
-    };
-    const auto startDate = readDate(start, kStartField, "начальная дата");
-    const auto endDate = readDate(end, kEndField, "конечная дата");
+    const auto startDate = dates_.read(start);
+    if (!startDate)
+        result.problems.push_back(unreadableDate(kStartField, "начальная дата", start));
+    const auto endDate = dates_.read(end);
+    if (!endDate)
+        result.problems.push_back(unreadableDate(kEndField, "конечная дата", end));
 
     CoefficientReading factor;
     if (!coefficient.empty()) {

@@ -15,13 +15,13 @@ constexpr int kDaysPerBorrowedMonth = 30;
 
 // The days part once the months are known: when the end day lies before the
 // start day one month is borrowed and counts 30 days, whatever its length.
-void settleDays(Period& period, int startDay, int endDay)
+void settleDays(int& months, int& days, int startDay, int endDay)
 {
     if (startDay < endDay) {
-        period.days = endDay - startDay;
+        days = endDay - startDay;
     } else if (startDay > endDay) {
-        period.months -= 1;
-        period.days = kDaysPerBorrowedMonth - startDay + endDay;
+        months -= 1;
+        days = kDaysPerBorrowedMonth - startDay + endDay;
     }
 }
 
@@ -63,28 +63,33 @@ WholeAndRest splitWhole(double t, double unit)
 
 } // namespace
 
+// Counted in locals and put together once at the end: a Period filled in
+// place on the stack and then returned in registers costs a stalled load on
+// every call, which shows in batches of a million rows.
 Period unscaledPeriod(const CivilDate& start, const CivilDate& end)
 {
-    Period period;
+    int years = 0;
+    int months = 0;
+    int days = 0;
     if (end.month > start.month) {
-        period.years = end.year > start.year ? end.year - start.year : 0;
-        period.months = end.month - start.month;
-        settleDays(period, start.day, end.day);
+        years = end.year > start.year ? end.year - start.year : 0;
+        months = end.month - start.month;
+        settleDays(months, days, start.day, end.day);
     } else if (end.month < start.month) {
-        period.years = end.year - start.year - 1;
-        period.months = end.month + 12 - start.month;
-        settleDays(period, start.day, end.day);
+        years = end.year - start.year - 1;
+        months = end.month + 12 - start.month;
+        settleDays(months, days, start.day, end.day);
     } else {
-        period.years = end.year - start.year;
+        years = end.year - start.year;
         if (start.day < end.day) {
-            period.days = end.day - start.day;
+            days = end.day - start.day;
         } else if (start.day > end.day) {
-            period.years -= 1;
-            period.months = 11;
-            period.days = end.day + kDaysPerBorrowedMonth - start.day;
+            years -= 1;
+            months = 11;
+            days = end.day + kDaysPerBorrowedMonth - start.day;
         }
     }
-    return period;
+    return Period{years, months, days};
 }
 
 Period scalePeriod(const Period& period, double coefficient)

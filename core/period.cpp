@@ -9,8 +9,15 @@ namespace srokoved {
 namespace {
 
 // A signed test, so every negative count gets the "0" too: -1 -> "0-1".
+// Counts of one or two digits, nearly all of them, skip the general
+// conversion.
 char* writeCount(char* out, char* limit, int count)
 {
+    if (count >= 0 && count < 100) {
+        out[0] = static_cast<char>('0' + count / 10);
+        out[1] = static_cast<char>('0' + count % 10);
+        return out + 2;
+    }
     if (count < 10)
         *out++ = '0';
     return std::to_chars(out, limit, count).ptr;
