@@ -37,14 +37,20 @@ void BatchRun::report(std::string_view message)
     err_.append('\n');
 }
 
-void BatchRun::writeLine(std::string_view text, std::optional<PeriodColumn> column)
+void BatchRun::writeLine(std::string_view text)
+{
+    char* out = out_.room(text.size() + 1);
+    out = std::copy(text.begin(), text.end(), out);
+    *out++ = '\n';
+    out_.commit(out);
+}
+
+void BatchRun::writeLine(std::string_view text, char separator, const Period& period)
 {
     char* out = out_.room(text.size() + 1 + kMaxPeriodTextSize + 1);
     out = std::copy(text.begin(), text.end(), out);
-    if (column) {
-        *out++ = column->separator;
-        out = writePeriod(out, column->period);
-    }
+    *out++ = separator;
+    out = writePeriod(out, period);
     *out++ = '\n';
     out_.commit(out);
 }
@@ -54,7 +60,7 @@ void BatchRun::processLine(std::string_view line)
     ++lineNumber_;
     const LineFields row = splitLine(line);
     if (row.kind == LineKind::PassThrough) {
-        writeLine(row.text, {});
+        writeLine(row.text);
         return;
     }
     if (row.count < 2 || row.count > LineFields::kMaxFields) {
@@ -74,7 +80,7 @@ void BatchRun::processLine(std::string_view line)
         return;
     }
 
-    writeLine(row.text, PeriodColumn{*result.period, row.separator});
+    writeLine(row.text, row.separator, *result.period);
     if (withTotal_) {
         total_.add(*result.period);
         if (!totalSeparator_)
@@ -94,7 +100,7 @@ ExitStatus BatchRun::finish()
     if (withTotal_) {
         try {
             const Period sum = total_.result();
-            writeLine(kTotalLabel, PeriodColumn{sum, totalSeparator_.value_or(';')});
+            writeLine(kTotalLabel, totalSeparator_.value_or(';'), sum);
         } catch (const RangeError& error) {
             anyFailed_ = true;
             err_.append(kTotalLabel);

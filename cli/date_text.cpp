@@ -45,7 +45,7 @@ DateTextReader::DateTextReader(DateFieldFormat format, int currentYear)
     acceptedForms_ = field == iso ? iso : iso + " или " + field;
 }
 
-std::optional<CivilDate> DateTextReader::readLayout(std::string_view text) const
+bool DateTextReader::readLayout(std::string_view text, CivilDate& date) const
 {
     // The field keeps all ten places, its untyped tail being blanks, and a
     // two-digit year is typed that way ("19.06.10  "); the surrounding blanks
@@ -58,7 +58,10 @@ std::optional<CivilDate> DateTextReader::readLayout(std::string_view text) const
         text = std::string_view(padded.data(), text.size() + (kFieldPlaces - places));
     }
 
-    return readDateField(text, format_, currentYear_);
+    const auto read = readDateField(text, format_, currentYear_);
+    if (read)
+        date = *read;
+    return read.has_value();
 }
 
 } // namespace srokoved::cli

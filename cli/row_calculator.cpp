@@ -32,11 +32,11 @@ RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
                                    std::string_view coefficient) const
 {
     RowResult result;
-    const auto startDate = dates_.read(start);
-    if (!startDate)
+    CivilDate startDate;
+    CivilDate endDate;
+    if (!dates_.read(start, startDate))
         result.problems.push_back(unreadableDate(kStartField, "начальная дата", start));
-    const auto endDate = dates_.read(end);
-    if (!endDate)
+    if (!dates_.read(end, endDate))
         result.problems.push_back(unreadableDate(kEndField, "конечная дата", end));
 
     CoefficientReading factor;
@@ -53,9 +53,9 @@ RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
 
     // Straight from the calendar dates: valid dates survive the trip through
     // date values unchanged, so periodBetween would give the same period.
-    result.reversed = *startDate > *endDate;
+    result.reversed = startDate > endDate;
     try {
-        result.period = scalePeriod(unscaledPeriod(*startDate, *endDate), factor.value);
+        result.period = scalePeriod(unscaledPeriod(startDate, endDate), factor.value);
     } catch (const RangeError& error) {
         result.problems.push_back({kCoefficientField, "коэффициент " + quoted(coefficient) + ": " + error.what()});
     }
