@@ -53,9 +53,16 @@ RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
 
     // Straight from the calendar dates: valid dates survive the trip through
     // date values unchanged, so periodBetween would give the same period.
+    // Without a coefficient (the default, 1) scalePeriod would hand the
+    // period back as it is.
     result.reversed = startDate > endDate;
+    const Period unscaled = unscaledPeriod(startDate, endDate);
+    if (coefficient.empty()) {
+        result.period = unscaled;
+        return result;
+    }
     try {
-        result.period = scalePeriod(unscaledPeriod(startDate, endDate), factor.value);
+        result.period = scalePeriod(unscaled, factor.value);
     } catch (const RangeError& error) {
         result.problems.push_back({kCoefficientField, "коэффициент " + quoted(coefficient) + ": " + error.what()});
     }

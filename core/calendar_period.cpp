@@ -11,20 +11,6 @@ namespace srokoved {
 
 namespace {
 
-constexpr int kDaysPerBorrowedMonth = 30;
-
-// The days part once the months are known: when the end day lies before the
-// start day one month is borrowed and counts 30 days, whatever its length.
-void settleDays(int& months, int& days, int startDay, int endDay)
-{
-    if (startDay < endDay) {
-        days = endDay - startDay;
-    } else if (startDay > endDay) {
-        months -= 1;
-        days = kDaysPerBorrowedMonth - startDay + endDay;
-    }
-}
-
 // Beyond these the months no longer fit a double exactly, or the day count
 // its 32 bits; the result would be meaningless, so it is refused instead.
 constexpr double kMonthsLimit = 9007199254740992.0;  // 2^53
@@ -62,35 +48,6 @@ WholeAndRest splitWhole(double t, double unit)
 }
 
 } // namespace
-
-// Counted in locals and put together once at the end: a Period filled in
-// place on the stack and then returned in registers costs a stalled load on
-// every call, which shows in batches of a million rows.
-Period unscaledPeriod(const CivilDate& start, const CivilDate& end)
-{
-    int years = 0;
-    int months = 0;
-    int days = 0;
-    if (end.month > start.month) {
-        years = end.year > start.year ? end.year - start.year : 0;
-        months = end.month - start.month;
-        settleDays(months, days, start.day, end.day);
-    } else if (end.month < start.month) {
-        years = end.year - start.year - 1;
-        months = end.month + 12 - start.month;
-        settleDays(months, days, start.day, end.day);
-    } else {
-        years = end.year - start.year;
-        if (start.day < end.day) {
-            days = end.day - start.day;
-        } else if (start.day > end.day) {
-            years -= 1;
-            months = 11;
-            days = end.day + kDaysPerBorrowedMonth - start.day;
-        }
-    }
-    return Period{years, months, days};
-}
 
 Period scalePeriod(const Period& period, double coefficient)
 {
