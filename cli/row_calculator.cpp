@@ -54,16 +54,17 @@ RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
     // Straight from the calendar dates: valid dates survive the trip through
     // date values unchanged, so periodBetween would give the same period.
     // Without a coefficient (the default, 1) scalePeriod would hand the
-    // period back as it is.
+    // period back as it is. The period goes into the result directly: a
+    // named copy of it would be stored field by field and read back whole,
+    // which stalls on every row.
     result.reversed = startDate > endDate;
-    const Period unscaled = unscaledPeriod(startDate, endDate);
-    if (coefficient.empty()) {
-        result.period = unscaled;
+    result.period = unscaledPeriod(startDate, endDate);
+    if (coefficient.empty())
         return result;
-    }
     try {
-        result.period = scalePeriod(unscaled, factor.value);
+        result.period = scalePeriod(*result.period, factor.value);
     } catch (const RangeError& error) {
+        result.period.reset();
         result.problems.push_back({kCoefficientField, "коэффициент " + quoted(coefficient) + ": " + error.what()});
     }
     return result;
