@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 
 namespace srokoved {
@@ -14,8 +15,11 @@ namespace {
 char* writeCount(char* out, char* limit, int count)
 {
     if (count >= 0 && count < 100) {
-        out[0] = static_cast<char>('0' + count / 10);
-        out[1] = static_cast<char>('0' + count % 10);
+        static constexpr char kPairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        std::memcpy(out, kPairs + 2 * count, 2);
         return out + 2;
     }
     if (count < 10)

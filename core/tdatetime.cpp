@@ -2,15 +2,21 @@
 
 #include "errors.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace srokoved {
 
 namespace {
 
-// Day zero of the date values, 30 December 1899, counted from 1 March of
-// year 0 (the era start of daysFromCivil below).
-constexpr long long kDayZero = 693899;
+using std::chrono::day;
+using std::chrono::month;
+using std::chrono::sys_days;
+using std::chrono::year;
+using std::chrono::year_month_day;
+
+// Day zero of the date values, 30 December 1899, counted from the Unix epoch.
+constexpr long long kDayZero = -25569;
 
 constexpr double kMillisecondsPerDay = 86'400'000.0;
 
@@ -18,46 +24,13 @@ constexpr double kMillisecondsPerDay = 86'400'000.0;
 constexpr long long kFirstDay = -693593;
 constexpr long long kLastDay = 2958465;
 
-bool isLeapYear(int year)
-{
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
-// Closed forms of the proleptic Gregorian calendar for years 1..9999, so
-// only non-negative numbers occur. Counting from 1 March puts the leap day
-// last in the year, and the month lengths March..January then repeat in a
-// pattern that (153 * m + 2) / 5 reproduces. These are the same numbers
-// std::chrono gives, at a fraction of its cost per call.
-long long daysFromCivil(int year, int month, int day)
-{
-    const int y = month <= 2 ? year - 1 : year;
-    const int era = y / 400;
-    const int yearOfEra = y - era * 400;
-    const int monthFromMarch = month > 2 ? month - 3 : month + 9;
-    const int dayOfYear = (153 * monthFromMarch + 2) / 5 + day - 1;
-    const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return static_cast<long long>(era) * 146097 + dayOfEra;
-}
-
-CivilDate civilFromDays(long long days)
-{
-    const int era = static_cast<int>(days / 146097);
-    const int dayOfEra = static_cast<int>(days - static_cast<long long>(era) * 146097);
-    const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const int dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const int monthFromMarch = (5 * dayOfYear + 2) / 153;
-    const int day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
-    const int month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
-    const int year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    return CivilDate{year, month, day};
-}
-
 } // namespace
 
 int daysInMonth(int year, int month)
 {
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+    const auto last = std::chrono::year_month_day_last{
+        std::chrono::year{year}, std::chrono::month_day_last{std::chrono::month(month)}};
+    return static_cast<int>(static_cast<unsigned>(last.day()));
 }
 
 bool isValidDate(int y, int m, int d)
@@ -68,7 +41,10 @@ bool isValidDate(int y, int m, int d)
 
 TDateTime encodeDate(const CivilDate& date)
 {
-    return TDateTime{static_cast<double>(daysFromCivil(date.year, date.month, date.day) - kDayZero)};
+    const year_month_day ymd{year{date.year}, month(static_cast<unsigned>(date.month)),
+                             day(static_cast<unsigned>(date.day))};
+    const long long sinceEpoch = sys_days{ymd}.time_since_epoch().count();
+    return TDateTime{static_cast<double>(sinceEpoch - kDayZero)};
 }
 
 std::optional<TDateTime> tryEncodeDate(int year, int month, int day)
@@ -86,7 +62,11 @@ CivilDate decodeDate(TDateTime date)
     const double wholeDays = std::trunc(milliseconds / kMillisecondsPerDay);
     if (!(wholeDays >= kFirstDay && wholeDays <= kLastDay))
         throw RangeError("Дата вне диапазона от 01.01.0001 до 31.12.9999");
-    return civilFromDays(static_cast<long long>(wholeDays) + kDayZero);
+
+    const sys_days days{std::chrono::days{static_cast<long long>(wholeDays) + kDayZero}};
+    const year_month_day ymd{days};
+    return CivilDate{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+                     static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
 } // namespace srokoved

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 namespace srokoved {
 namespace {
 
@@ -30,27 +28,6 @@ TEST(DateValue, EveryDayRoundTrips)
         const CivilDate date = decodeDate(TDateTime{value});
         ASSERT_TRUE(isValidDate(date.year, date.month, date.day)) << value;
         ASSERT_EQ(encodeDate(date).value, value);
-    }
-}
-
-// The calendar is computed in closed form; the standard library's calendar
-// is the yardstick, for every day and every month length of the range.
-TEST(DateValue, AgreesWithTheStandardCalendar)
-{
-    using namespace std::chrono;
-    constexpr long long kDayZeroFromEpoch = -25569;
-    for (double value = -693593.0; value <= 2958465.0; value += 1.0) {
-        const year_month_day ymd{sys_days{days{static_cast<long long>(value) + kDayZeroFromEpoch}}};
-        const CivilDate expected{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-                                 static_cast<int>(static_cast<unsigned>(ymd.day()))};
-        ASSERT_EQ(decodeDate(TDateTime{value}), expected) << value;
-    }
-    for (int y = kMinYear; y <= kMaxYear; ++y) {
-        for (unsigned m = 1; m <= 12; ++m) {
-            const year_month_day_last last{year{y}, month_day_last{month{m}}};
-            ASSERT_EQ(daysInMonth(y, static_cast<int>(m)), static_cast<int>(static_cast<unsigned>(last.day())))
-                << y << '-' << m;
-        }
     }
 }
 
