@@ -23,7 +23,9 @@ inline bool readIsoDate(std::string_view text, CivilDate& date)
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return false;
     // Each place minus '0', unsigned: anything but a digit comes out above 9.
-    const auto place = [text](std::size_t at) -> unsigned { return static_cast<unsigned char>(text[at]) - unsigned{'0'}; };
+    const auto place = [text](std::size_t at) -> unsigned {
+        return static_cast<unsigned char>(text[at]) - unsigned{'0'};
+    };
     const unsigned y1 = place(0), y2 = place(1), y3 = place(2), y4 = place(3);
     const unsigned m1 = place(5), m2 = place(6), d1 = place(8), d2 = place(9);
     if (y1 > 9 || y2 > 9 || y3 > 9 || y4 > 9 || m1 > 9 || m2 > 9 || d1 > 9 || d2 > 9)
