@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "line_fields.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <unistd.h>
@@ -37,13 +38,30 @@ void BatchRun::report(std::string_view message)
     err_.append('\n');
 }
 
+void BatchRun::writeLine(std::string_view text)
+{
+    char* out = out_.room(text.size() + 1);
+    out = std::copy(text.begin(), text.end(), out);
+    *out++ = '\n';
+    out_.commit(out);
+}
+
+void BatchRun::writeLine(std::string_view text, char separator, const Period& period)
+{
+    char* out = out_.room(text.size() + 1 + kMaxPeriodTextSize + 1);
+    out = std::copy(text.begin(), text.end(), out);
+    *out++ = separator;
+    out = writePeriod(out, period);
+    *out++ = '\n';
+    out_.commit(out);
+}
+
 void BatchRun::processLine(std::string_view line)
 {
     ++lineNumber_;
     const LineFields row = splitLine(line);
     if (row.kind == LineKind::PassThrough) {
-        out_.append(row.text);
-        out_.append('\n');
+        writeLine(row.text);
         return;
     }
     if (row.count < 2 || row.count > LineFields::kMaxFields) {
@@ -63,10 +81,7 @@ void BatchRun::processLine(std::string_view line)
         return;
     }
 
-    out_.append(row.text);
-    out_.append(row.separator);
-    out_.append(formatPeriod(*result.period));
-    out_.append('\n');
+    writeLine(row.text, row.separator, *result.period);
     if (withTotal_) {
         total_.add(*result.period);
         if (!totalSeparator_)
@@ -86,10 +101,7 @@ ExitStatus BatchRun::finish()
     if (withTotal_) {
         try {
             const Period sum = total_.result();
-            out_.append(kTotalLabel);
-            out_.append(totalSeparator_.value_or(';'));
-            out_.append(formatPeriod(sum));
-            out_.append('\n');
+            writeLine(kTotalLabel, totalSeparator_.value_or(';'), sum);
         } catch (const RangeError& error) {
             anyFailed_ = true;
             err_.append(kTotalLabel);

@@ -25,6 +25,12 @@ public:
     ExitStatus finish();
 
 private:
+    // One line of output: the text alone, or followed by the separator and
+    // the period. The period by reference: a small aggregate passed by
+    // value is copied with a wide load right after narrow stores, which
+    // stalls on every row.
+    void writeLine(std::string_view text);
+    void writeLine(std::string_view text, char separator, const Period& period);
     void report(std::string_view message);
 
     const RowCalculator& calculator_;

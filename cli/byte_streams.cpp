@@ -1,5 +1,6 @@
 #include "byte_streams.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -66,9 +67,11 @@ bool LineSource::next(InputLine& line)
     }
 }
 
-ChunkedWriter::ChunkedWriter(int fd, std::size_t chunkSize) : fd_(fd), chunkSize_(chunkSize)
+// A quarter over the chunk, so a row that crosses the chunk size still fits
+// without growing.
+ChunkedWriter::ChunkedWriter(int fd, std::size_t chunkSize)
+    : fd_(fd), chunkSize_(chunkSize), buffer_(chunkSize + chunkSize / 4)
 {
-    buffer_.reserve(chunkSize + chunkSize / 4);
 }
 
 ChunkedWriter::~ChunkedWriter()
@@ -80,19 +83,24 @@ ChunkedWriter::~ChunkedWriter()
     }
 }
 
+void ChunkedWriter::grow(std::size_t size)
+{
+    buffer_.resize(std::max(buffer_.size() * 2, used_ + size));
+}
+
 void ChunkedWriter::flush()
 {
     std::size_t written = 0;
-    while (written < buffer_.size()) {
-        const ssize_t put = ::write(fd_, buffer_.data() + written, buffer_.size() - written);
+    while (written < used_) {
+        const ssize_t put = ::write(fd_, buffer_.data() + written, used_ - written);
         if (put >= 0) {
             written += static_cast<std::size_t>(put);
         } else if (errno != EINTR) {
-            buffer_.clear();
+            used_ = 0;
             throw std::system_error(errno, std::generic_category(), "write");
         }
     }
-    buffer_.clear();
+    used_ = 0;
 }
 
 } // namespace srokoved::cli

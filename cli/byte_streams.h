@@ -3,8 +3,8 @@
 // million lines costs a few hundred system calls and no allocation per line.
 
 #include <cstddef>
+#include <cstring>
 #include <functional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +35,9 @@ private:
     std::function<void()> beforeWait_;
 };
 
+// Gathers output and writes it in chunks. Text goes straight into the
+// buffer: room() hands out space at its end, commit() takes what was written
+// there, so a row is assembled in place without any string of its own.
 class ChunkedWriter {
 public:
     ChunkedWriter(int fd, std::size_t chunkSize);
@@ -42,26 +45,44 @@ public:
     ChunkedWriter& operator=(const ChunkedWriter&) = delete;
     ~ChunkedWriter();  // flushes what is left, ignoring errors
 
+    // Space for at least `size` bytes, valid until commit().
+    char* room(std::size_t size)
+    {
+        if (size > buffer_.size() - used_)
+            grow(size);
+        return buffer_.data() + used_;
+    }
+    // `end` is where the bytes written at room() end. A full chunk goes out.
+    void commit(const char* end)
+    {
+        used_ = static_cast<std::size_t>(end - buffer_.data());
+        if (used_ >= chunkSize_)
+            flush();
+    }
+
     void append(std::string_view text)
     {
-        buffer_.append(text);
-        if (buffer_.size() >= chunkSize_)
-            flush();
+        char* out = room(text.size());
+        std::memcpy(out, text.data(), text.size());
+        commit(out + text.size());
     }
     void append(char c)
     {
-        buffer_.push_back(c);
-        if (buffer_.size() >= chunkSize_)
-            flush();
+        char* out = room(1);
+        *out = c;
+        commit(out + 1);
     }
 
     // Throws std::system_error on a write error.
     void flush();
 
 private:
+    void grow(std::size_t size);
+
     int fd_;
     std::size_t chunkSize_;
-    std::string buffer_;
+    std::vector<char> buffer_;  // its whole size is usable room
+    std::size_t used_ = 0;
 };
 
 } // namespace srokoved::cli

@@ -11,23 +11,6 @@ namespace {
 
 constexpr std::size_t kFieldPlaces = 10;
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// The number in text[from, from + length), or -1 when a place is not a digit.
-int digitsAt(std::string_view text, std::size_t from, std::size_t length)
-{
-    int value = 0;
-    for (const char c : text.substr(from, length)) {
-        if (!isDigit(c))
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
 // Characters, not bytes: the separator may take more than one byte.
 std::size_t utf8Places(std::string_view text)
 {
@@ -39,18 +22,6 @@ std::size_t utf8Places(std::string_view text)
 }
 
 } // namespace
-
-std::optional<TDateTime> readIsoDate(std::string_view text)
-{
-    if (text.size() != kFieldPlaces || text[4] != '-' || text[7] != '-')
-        return std::nullopt;
-    const int year = digitsAt(text, 0, 4);
-    const int month = digitsAt(text, 5, 2);
-    const int day = digitsAt(text, 8, 2);
-    if (year < 0 || month < 0 || day < 0)
-        return std::nullopt;
-    return tryEncodeDate(year, month, day);
-}
 
 std::string dateLayoutText(const DateFieldFormat& format)
 {
@@ -74,11 +45,8 @@ DateTextReader::DateTextReader(DateFieldFormat format, int currentYear)
     acceptedForms_ = field == iso ? iso : iso + " или " + field;
 }
 
-std::optional<TDateTime> DateTextReader::read(std::string_view text) const
+bool DateTextReader::readLayout(std::string_view text, CivilDate& date) const
 {
-    if (const auto iso = readIsoDate(text))
-        return iso;
-
     // The field keeps all ten places, its untyped tail being blanks, and a
     // two-digit year is typed that way ("19.06.10  "); the surrounding blanks
     // of a batch field are gone by now, so put the tail back.
@@ -92,10 +60,10 @@ std::optional<TDateTime> DateTextReader::read(std::string_view text) const
         text = std::string_view(padded.data(), text.size() + (kFieldPlaces - places));
     }
 
-    const auto date = readDateField(text, format_, currentYear_);
-    if (!date)
-        return std::nullopt;
-    return encodeDate(*date);
+    const auto read = readDateField(text, format_, currentYear_);
+    if (read)
+        date = *read;
+    return read.has_value();
 }
 
 } // namespace srokoved::cli

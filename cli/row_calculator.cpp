@@ -19,19 +19,21 @@ RowCalculator::RowCalculator(const LocaleSettings& settings, int currentYear)
 {
 }
 
+RowProblem RowCalculator::unreadableDate(int field, std::string_view name, std::string_view text) const
+{
+    return {field, std::string(name) + " " + quoteForReport(text) + " не читается; ожидается " + dates_.acceptedForms()};
+}
+
 RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
                                    std::string_view coefficient) const
 {
     RowResult result;
-    const auto readDate = [&](std::string_view text, int field, std::string_view name) {
-        auto date = dates_.read(text);
-        if (!date)
-            result.problems.push_back({field, std::string(name) + " " + quoteForReport(text) +
-                                                  " не читается; ожидается " + dates_.acceptedForms()});
-        return date;
-    };
-    const auto startDate = readDate(start, kStartField, "начальная дата");
-    const auto endDate = readDate(end, kEndField, "конечная дата");
+    CivilDate startDate;
+    CivilDate endDate;
+    if (!dates_.read(start, startDate))
+        result.problems.push_back(unreadableDate(kStartField, "начальная дата", start));
+    if (!dates_.read(end, endDate))
+        result.problems.push_back(unreadableDate(kEndField, "конечная дата", end));
 
     CoefficientReading factor;
     if (!coefficient.empty()) {
@@ -45,10 +47,20 @@ RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
     if (!result.problems.empty())
         return result;
 
-    result.reversed = *startDate > *endDate;
+    // Straight from the calendar dates: valid dates survive the trip through
+    // date values unchanged, so periodBetween would give the same period.
+    // Without a coefficient (the default, 1) scalePeriod would hand the
+    // period back as it is. The period goes into the result directly: a
+    // named copy of it would be stored field by field and read back whole,
+    // which stalls on every row.
+    result.reversed = startDate > endDate;
+    result.period = unscaledPeriod(startDate, endDate);
+    if (coefficient.empty())
+        return result;
     try {
-        result.period = periodBetween(*startDate, *endDate, factor.value);
+        result.period = scalePeriod(*result.period, factor.value);
     } catch (const RangeError& error) {
+        result.period.reset();
         result.problems.push_back({kCoefficientField, "коэффициент " + quoteForReport(coefficient) + ": " + error.what()});
     }
     return result;

@@ -35,6 +35,8 @@ public:
     RowResult calculate(std::string_view start, std::string_view end, std::string_view coefficient) const;
 
 private:
+    RowProblem unreadableDate(int field, std::string_view name, std::string_view text) const;
+
     DateTextReader dates_;
     std::string decimalSeparator_;
 };

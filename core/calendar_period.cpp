@@ -11,20 +11,6 @@ namespace srokoved {
 
 namespace {
 
-constexpr int kDaysPerBorrowedMonth = 30;
-
-// The days part once the months are known: when the end day lies before the
-// start day one month is borrowed and counts 30 days, whatever its length.
-void settleDays(Period& period, int startDay, int endDay)
-{
-    if (startDay < endDay) {
-        period.days = endDay - startDay;
-    } else if (startDay > endDay) {
-        period.months -= 1;
-        period.days = kDaysPerBorrowedMonth - startDay + endDay;
-    }
-}
-
 // Beyond these the months no longer fit a double exactly, or the day count
 // its 32 bits; the result would be meaningless, so it is refused instead.
 constexpr double kMonthsLimit = 9007199254740992.0;  // 2^53
@@ -62,30 +48,6 @@ WholeAndRest splitWhole(double t, double unit)
 }
 
 } // namespace
-
-Period unscaledPeriod(const CivilDate& start, const CivilDate& end)
-{
-    Period period;
-    if (end.month > start.month) {
-        period.years = end.year > start.year ? end.year - start.year : 0;
-        period.months = end.month - start.month;
-        settleDays(period, start.day, end.day);
-    } else if (end.month < start.month) {
-        period.years = end.year - start.year - 1;
-        period.months = end.month + 12 - start.month;
-        settleDays(period, start.day, end.day);
-    } else {
-        period.years = end.year - start.year;
-        if (start.day < end.day) {
-            period.days = end.day - start.day;
-        } else if (start.day > end.day) {
-            period.years -= 1;
-            period.months = 11;
-            period.days = end.day + kDaysPerBorrowedMonth - start.day;
-        }
-    }
-    return period;
-}
 
 Period scalePeriod(const Period& period, double coefficient)
 {

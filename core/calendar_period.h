@@ -9,8 +9,48 @@
 
 namespace srokoved {
 
+inline constexpr int kDaysPerBorrowedMonth = 30;
+
 // The span before any coefficient: not normalised, years may be negative.
-Period unscaledPeriod(const CivilDate& start, const CivilDate& end);
+// Inline, counted in locals and put together once: a Period returned from
+// another translation unit is assembled on the stack and read back with one
+// wide load, a stall that a batch of a million rows pays a million times.
+inline Period unscaledPeriod(const CivilDate& start, const CivilDate& end)
+{
+    int years = 0;
+    int months = 0;
+    int days = 0;
+    // The days part once the months are known: when the end day lies before
+    // the start day one month is borrowed and counts 30 days, whatever its
+    // length.
+    const auto settleDays = [&] {
+        if (start.day < end.day) {
+            days = end.day - start.day;
+        } else if (start.day > end.day) {
+            months -= 1;
+            days = kDaysPerBorrowedMonth - start.day + end.day;
+        }
+    };
+    if (end.month > start.month) {
+        years = end.year > start.year ? end.year - start.year : 0;
+        months = end.month - start.month;
+        settleDays();
+    } else if (end.month < start.month) {
+        years = end.year - start.year - 1;
+        months = end.month + 12 - start.month;
+        settleDays();
+    } else {
+        years = end.year - start.year;
+        if (start.day < end.day) {
+            days = end.day - start.day;
+        } else if (start.day > end.day) {
+            years -= 1;
+            months = 11;
+            days = end.day + kDaysPerBorrowedMonth - start.day;
+        }
+    }
+    return Period{years, months, days};
+}
 
 // Multiplies by a coefficient strictly above 1 and normalises (days below 30,
 // months below 12); any other coefficient, NaN included, leaves the period as

@@ -11,7 +11,8 @@ struct CivilDate {
     int year = 1899;  // 1..9999
     int month = 12;   // 1..12
     int day = 30;     // 1..31
-    friend bool operator==(const CivilDate&, const CivilDate&) = default;
+    // Member by member, year first: calendar order for valid dates.
+    friend auto operator<=>(const CivilDate&, const CivilDate&) = default;
 };
 
 struct TDateTime {

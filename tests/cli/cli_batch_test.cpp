@@ -186,4 +186,22 @@ TEST(BatchRun, LargeInputComesBackLineForLine)
     EXPECT_EQ(run.err.rfind("строка 30000: строка длиннее", 0), 0u) << run.err;
 }
 
+// Lines within the limit but far longer than the output is written out in:
+// each must come back whole, on standard output and in a report alike.
+TEST(BatchRun, LongLinesWithinTheLimitComeBackWhole)
+{
+    const std::string padding(200 * 1024, ' ');
+    const std::string comment = "#" + std::string(200 * 1024, 'c');
+    const std::string paddedRow = padding + "2010-01-15;2010-03-20";
+    const std::string longDate(150 * 1024, '7');
+    const std::string input = comment + "\n" + paddedRow + "\n" + longDate + ";2010-03-20\n";
+
+    const CliRun run = runCli({}, input, kRussian);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out == comment + "\n" + paddedRow + ";00л02м05д\n") << "a long line came back altered";
+    EXPECT_TRUE(run.err == "строка 3: начальная дата «" + longDate +
+                               "» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ\n")
+        << "the report of a long field came back altered";
+}
+
 } // namespace

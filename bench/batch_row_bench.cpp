@@ -1,0 +1,37 @@
+// One row of srokoved-cli's batch form, from the line as read to the text in
+// the output buffer: the cost per line that the batch throughput is made of,
+// without the reading and writing of the streams.
+
+#include "batch_run.h"
+#include "byte_streams.h"
+#include "locale_settings.h"
+#include "row_calculator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+using namespace srokoved::cli;
+
+void BM_BatchRow(benchmark::State& state, std::string_view locale, std::string_view line)
+{
+    const RowCalculator calculator(localeSettingsFor(locale, locale), 2026);
+    const int sink = ::open("/dev/null", O_WRONLY);
+    {
+        ChunkedWriter out(sink, 64 * 1024);
+        ChunkedWriter err(sink, 4 * 1024);
+        BatchRun run(calculator, false, out, err);
+        for (auto _ : state)
+            run.processLine(line);
+    }
+    ::close(sink);
+}
+BENCHMARK_CAPTURE(BM_BatchRow, Iso, "C", "1950-01-15;2010-06-19");
+BENCHMARK_CAPTURE(BM_BatchRow, IsoScaled, "C", "1950-01-15;2010-06-19;1.5");
+BENCHMARK_CAPTURE(BM_BatchRow, LocaleLayout, "ru_RU.UTF-8", "15.01.1950;19.06.2010");
+
+} // namespace

@@ -1,0 +1,56 @@
+#include "date_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace srokoved::cli {
+namespace {
+
+// The ISO reading checks every place by hand: a character just below '0' or
+// just above '9' in any digit place, or anything but '-' between the parts,
+// must be refused, and the calendar must still decide what is a date.
+TEST(IsoDate, ReadsOnlyRealDatesInTheExactShape)
+{
+    const struct {
+        std::string text;
+        bool read;
+        CivilDate date;
+    } cases[] = {
+        {"2010-06-19", true, {2010, 6, 19}},
+        {"0001-01-01", true, {1, 1, 1}},
+        {"9999-12-31", true, {9999, 12, 31}},
+        {"2000-02-29", true, {2000, 2, 29}},
+        {"1900-02-29", false, {}},
+        {"0000-01-01", false, {}},
+        {"2010-13-01", false, {}},
+        {"2010-00-10", false, {}},
+        {"2010-04-31", false, {}},
+        {"2010-06-00", false, {}},
+        {"2010/06/19", false, {}},
+        {"2010-06-1", false, {}},
+        {"2010-06-190", false, {}},
+        {"", false, {}},
+    };
+    for (const auto& c : cases) {
+        CivilDate date;
+        EXPECT_EQ(readIsoDate(c.text, date), c.read) << c.text;
+        if (c.read) {
+            EXPECT_EQ(date, c.date) << c.text;
+        }
+    }
+
+    // '/' and ':' lie on either side of the digits.
+    const std::string good = "2010-06-19";
+    for (const std::size_t place : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        for (const char wrong : {'/', ':', ' ', '-'}) {
+            std::string text = good;
+            text[place] = wrong;
+            CivilDate date;
+            EXPECT_FALSE(readIsoDate(text, date)) << text;
+        }
+    }
+}
+
+} // namespace
+} // namespace srokoved::cli
