@@ -186,8 +186,8 @@ TEST(BatchRun, LargeInputComesBackLineForLine)
     EXPECT_EQ(run.err.rfind("строка 30000: строка длиннее", 0), 0u) << run.err;
 }
 
-// Lines within the limit but far longer than the output is written out in:
-// each must come back whole, on standard output and in a report alike.
+// Lines within the limit but far longer than the output is written out in
+// must come back whole; a report quotes only the start of a long field.
 TEST(BatchRun, LongLinesWithinTheLimitComeBackWhole)
 {
     const std::string padding(200 * 1024, ' ');
@@ -199,9 +199,8 @@ TEST(BatchRun, LongLinesWithinTheLimitComeBackWhole)
     const CliRun run = runCli({}, input, kRussian);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out == comment + "\n" + paddedRow + ";00л02м05д\n") << "a long line came back altered";
-    EXPECT_TRUE(run.err == "строка 3: начальная дата «" + longDate +
-                               "» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ\n")
-        << "the report of a long field came back altered";
+    EXPECT_EQ(run.err, "строка 3: начальная дата «" + longDate.substr(0, 60) +
+                           "…» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ\n");
 }
 
 } // namespace
