@@ -11,6 +11,7 @@
 #   BATCH_RUNS=n    batch runs of each tool (default 5)
 #   BUILD_DIR=dir   build there instead of the release preset's tree
 #   SKIP_INSTALL=1  do not call apt-get
+#   PARTS="..."     which parts to run, any of: window batch engine (default all)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,6 +23,7 @@ warmup_runs=3
 # off until just after the window shows is still start-up work.
 settle_ms=500
 callgrind_calls=(10000 110000)
+parts=" ${PARTS:-window batch engine} "
 
 log() { echo "$*" >&2; }
 
@@ -48,8 +50,11 @@ build_programs() {
         build=$root/build/release
         (cd "$root" && cmake --preset release >&2)
     fi
-    cmake --build "$build" -j2 --target srokoved startup_minimal window_shown_timer \
-        srokoved-cli core_bench engine_calls >&2
+    local targets=()
+    [[ $parts == *" window "* ]] && targets+=(srokoved startup_minimal window_shown_timer)
+    [[ $parts == *" batch "* ]] && targets+=(srokoved-cli)
+    [[ $parts == *" engine "* ]] && targets+=(core_bench engine_calls)
+    cmake --build "$build" -j2 --target "${targets[@]}" >&2
 }
 
 # Median and quartiles of the numbers on stdin: "median q1 q3".
@@ -257,8 +262,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_display
-measure_window
-measure_batch
-measure_engine
+if [[ $parts == *" window "* ]]; then
+    start_display
+    measure_window
+fi
+[[ $parts == *" batch "* ]] && measure_batch
+[[ $parts == *" engine "* ]] && measure_engine
 print_table
