@@ -97,9 +97,18 @@ measure_window() {
     mkdir -p -m 700 "$work/runtime"
     local environment=(env DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 LC_ALL=
         QT_QPA_PLATFORM=xcb)
+    # A busy X server now and then refuses a program's connection, and the
+    # program then exits at once; such a launch is tried again, up to twice.
+    timed_launch() {
+        local attempt
+        for attempt in 1 2 3; do
+            "${environment[@]}" "$timer" "$@" && return
+        done
+        return 1
+    }
     # The main window's caption is the title, two blanks and the site.
-    run_ours() { "${environment[@]}" "$timer" "Сроковед. 1.0  " "$settle_ms" "$ours"; }
-    run_minimal() { "${environment[@]}" "$timer" "minimal window" "$settle_ms" "$minimal"; }
+    run_ours() { timed_launch "Сроковед. 1.0  " "$settle_ms" "$ours"; }
+    run_minimal() { timed_launch "minimal window" "$settle_ms" "$minimal"; }
 
     log "start-up: $runs runs of each program, alternating"
     : >"$work/ours.startup"

@@ -186,7 +186,16 @@ int main(int argc, char** argv)
     const char* titlePrefix = argv[1];
     const long settleMs = strtol(argv[2], NULL, 10);
 
-    Display* display = XOpenDisplay(NULL);
+    /* A busy X server may refuse a connection now and then (its listen
+       queue full); that says nothing about the program to be measured. */
+    Display* display = NULL;
+    for (int attempt = 0; attempt < 20 && display == NULL; ++attempt) {
+        display = XOpenDisplay(NULL);
+        if (display == NULL) {
+            const struct timespec pause = {0, 50 * 1000000L};
+            nanosleep(&pause, NULL);
+        }
+    }
     if (display == NULL) {
         fprintf(stderr, "window_shown_timer: cannot open the X display\n");
         return 1;
