@@ -134,6 +134,9 @@ measure_window() {
     read -r minimal_ms minimal_q1 minimal_q3 < <(cut -d' ' -f1 "$work/minimal.startup" | quartiles)
     read -r ours_kib _ _ < <(cut -d' ' -f2 "$work/ours.startup" | quartiles)
     read -r minimal_kib _ _ < <(cut -d' ' -f2 "$work/minimal.startup" | quartiles)
+    local ours_cpu ours_cpu_q1 ours_cpu_q3 minimal_cpu minimal_cpu_q1 minimal_cpu_q3
+    read -r ours_cpu ours_cpu_q1 ours_cpu_q3 < <(cut -d' ' -f3 "$work/ours.startup" | quartiles)
+    read -r minimal_cpu minimal_cpu_q1 minimal_cpu_q3 < <(cut -d' ' -f3 "$work/minimal.startup" | quartiles)
     local startup_ratio memory_ratio
     startup_ratio=$(ratio "$ours_ms" "$minimal_ms")
     memory_ratio=$(ratio "$ours_kib" "$minimal_kib")
@@ -141,6 +144,12 @@ measure_window() {
         "$(printf '%.1f (%.1f-%.1f)' "$ours_ms" "$ours_q1" "$ours_q3")" \
         "$(printf '%.1f (%.1f-%.1f)' "$minimal_ms" "$minimal_q1" "$minimal_q3")" \
         "$startup_ratio" "<= 1.15" "$(meets "$startup_ratio" "<=" 1.15)"
+    # No goal: shown because the other programs on a shared machine stretch
+    # it far less than the time to the first frame.
+    row "CPU time, start-up and ${settle_ms} ms idle, ms (median, IQR)" \
+        "$(printf '%.1f (%.1f-%.1f)' "$ours_cpu" "$ours_cpu_q1" "$ours_cpu_q3")" \
+        "$(printf '%.1f (%.1f-%.1f)' "$minimal_cpu" "$minimal_cpu_q1" "$minimal_cpu_q3")" \
+        "$(ratio "$ours_cpu" "$minimal_cpu")" "-" "-"
     row "peak resident memory, MiB (median)" \
         "$(awk -v k="$ours_kib" 'BEGIN { printf "%.1f", k / 1024 }')" \
         "$(awk -v k="$minimal_kib" 'BEGIN { printf "%.1f", k / 1024 }')" \
