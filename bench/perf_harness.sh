@@ -51,7 +51,7 @@ build_programs() {
         (cd "$root" && cmake --preset release >&2)
     fi
     local targets=()
-    [[ $parts == *" window "* ]] && targets+=(srokoved startup_minimal window_shown_timer)
+    [[ $parts == *" window "* ]] && targets+=(srokoved startup_minimal startup_text window_shown_timer)
     [[ $parts == *" batch "* ]] && targets+=(srokoved-cli)
     [[ $parts == *" engine "* ]] && targets+=(core_bench engine_calls)
     cmake --build "$build" -j2 --target "${targets[@]}" >&2
@@ -94,6 +94,7 @@ start_display() {
 measure_window() {
     local timer=$build/bench/startup/window_shown_timer
     local ours=$build/app/srokoved minimal=$build/bench/startup/startup_minimal
+    local text=$build/bench/startup/startup_text
     mkdir -p -m 700 "$work/runtime"
     local environment=(env DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 LC_ALL=
         QT_QPA_PLATFORM=xcb)
@@ -109,23 +110,28 @@ measure_window() {
     # The main window's caption is the title, two blanks and the site.
     run_ours() { timed_launch "Сроковед. 1.0  " "$settle_ms" "$ours"; }
     run_minimal() { timed_launch "minimal window" "$settle_ms" "$minimal"; }
+    run_text() { timed_launch "text window" "$settle_ms" "$text"; }
 
     log "start-up: $runs runs of each program, alternating"
     : >"$work/ours.startup"
     : >"$work/minimal.startup"
+    : >"$work/text.startup"
     local i
     for ((i = -warmup_runs; i < runs; i++)); do
-        local ours_line minimal_line
+        local ours_line minimal_line text_line
         if ((i % 2 == 0)); then
             ours_line=$(run_ours)
             minimal_line=$(run_minimal)
+            text_line=$(run_text)
         else
+            text_line=$(run_text)
             minimal_line=$(run_minimal)
             ours_line=$(run_ours)
         fi
         if ((i >= 0)); then
             echo "$ours_line" >>"$work/ours.startup"
             echo "$minimal_line" >>"$work/minimal.startup"
+            echo "$text_line" >>"$work/text.startup"
         fi
     done
 
@@ -154,6 +160,21 @@ measure_window() {
         "$(awk -v k="$ours_kib" 'BEGIN { printf "%.1f", k / 1024 }')" \
         "$(awk -v k="$minimal_kib" 'BEGIN { printf "%.1f", k / 1024 }')" \
         "$memory_ratio" "<= 1.2" "$(meets "$memory_ratio" "<=" 1.2)"
+
+    # The floor: the empty window with one caption and one field, in the
+    # "ours" column, against the empty window. No goal; it shows how much of
+    # the gap is Qt's text stack, which any window with text pays.
+    local text_ms text_q1 text_q3 text_kib
+    read -r text_ms text_q1 text_q3 < <(cut -d' ' -f1 "$work/text.startup" | quartiles)
+    read -r text_kib _ _ < <(cut -d' ' -f2 "$work/text.startup" | quartiles)
+    row "floor (empty window + caption + field): start-up, ms" \
+        "$(printf '%.1f (%.1f-%.1f)' "$text_ms" "$text_q1" "$text_q3")" \
+        "$(printf '%.1f (%.1f-%.1f)' "$minimal_ms" "$minimal_q1" "$minimal_q3")" \
+        "$(ratio "$text_ms" "$minimal_ms")" "-" "-"
+    row "floor (empty window + caption + field): memory, MiB" \
+        "$(awk -v k="$text_kib" 'BEGIN { printf "%.1f", k / 1024 }')" \
+        "$(awk -v k="$minimal_kib" 'BEGIN { printf "%.1f", k / 1024 }')" \
+        "$(ratio "$text_kib" "$minimal_kib")" "-" "-"
 }
 
 # ddiff takes one reference date on its command line and reads the other
