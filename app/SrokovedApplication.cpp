@@ -4,8 +4,26 @@
 #include "ErrorReport.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <exception>
+
+namespace {
+
+// The PNG alone, read by Qt's own decoder. Reading an image any other way
+// (an icon from a file name, even a format given to QPixmap, or an SVG) has
+// Qt load every image plugin to ask whether it knows the file, which costs
+// start-up time and memory; without Qt's SVG module the SVG came to nothing
+// anyway. Desktops take the scalable icon from the installed file.
+QIcon programIcon()
+{
+    QImageReader reader(QStringLiteral(":/icons/srokoved.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
+}
+
+} // namespace
 
 SrokovedApplication::SrokovedApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -15,9 +33,7 @@ SrokovedApplication::SrokovedApplication(int& argc, char** argv) : QApplication(
     setApplicationVersion(QStringLiteral("1.0"));
     setDesktopFileName(QStringLiteral("srokoved"));
 
-    QIcon icon(QStringLiteral(":/icons/srokoved.svg"));
-    icon.addFile(QStringLiteral(":/icons/srokoved.png"), QSize(32, 32));
-    setWindowIcon(icon);
+    setWindowIcon(programIcon());
 
     substituteDesignFont();
 }

@@ -11,6 +11,7 @@
 #   BATCH_RUNS=n    batch runs of each tool (default 5)
 #   BUILD_DIR=dir   build there instead of the release preset's tree
 #   SKIP_INSTALL=1  do not call apt-get
+#   PARTS="..."     which parts to run, any of: window batch engine (default all)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,6 +23,7 @@ warmup_runs=3
 # off until just after the window shows is still start-up work.
 settle_ms=500
 callgrind_calls=(10000 110000)
+parts=" ${PARTS:-window batch engine} "
 
 log() { echo "$*" >&2; }
 
@@ -48,8 +50,11 @@ build_programs() {
         build=$root/build/release
         (cd "$root" && cmake --preset release >&2)
     fi
-    cmake --build "$build" -j2 --target srokoved startup_minimal window_shown_timer \
-        srokoved-cli core_bench engine_calls >&2
+    local targets=()
+    [[ $parts == *" window "* ]] && targets+=(srokoved startup_minimal startup_text window_shown_timer)
+    [[ $parts == *" batch "* ]] && targets+=(srokoved-cli)
+    [[ $parts == *" engine "* ]] && targets+=(core_bench engine_calls)
+    cmake --build "$build" -j2 --target "${targets[@]}" >&2
 }
 
 # Median and quartiles of the numbers on stdin: "median q1 q3".
@@ -89,29 +94,44 @@ start_display() {
 measure_window() {
     local timer=$build/bench/startup/window_shown_timer
     local ours=$build/app/srokoved minimal=$build/bench/startup/startup_minimal
+    local text=$build/bench/startup/startup_text
     mkdir -p -m 700 "$work/runtime"
     local environment=(env DISPLAY="$display" XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 LC_ALL=
         QT_QPA_PLATFORM=xcb)
+    # A busy X server now and then refuses a program's connection, and the
+    # program then exits at once; such a launch is tried again, up to twice.
+    timed_launch() {
+        local attempt
+        for attempt in 1 2 3; do
+            "${environment[@]}" "$timer" "$@" && return
+        done
+        return 1
+    }
     # The main window's caption is the title, two blanks and the site.
-    run_ours() { "${environment[@]}" "$timer" "Сроковед. 1.0  " "$settle_ms" "$ours"; }
-    run_minimal() { "${environment[@]}" "$timer" "minimal window" "$settle_ms" "$minimal"; }
+    run_ours() { timed_launch "Сроковед. 1.0  " "$settle_ms" "$ours"; }
+    run_minimal() { timed_launch "minimal window" "$settle_ms" "$minimal"; }
+    run_text() { timed_launch "text window" "$settle_ms" "$text"; }
 
     log "start-up: $runs runs of each program, alternating"
     : >"$work/ours.startup"
     : >"$work/minimal.startup"
+    : >"$work/text.startup"
     local i
     for ((i = -warmup_runs; i < runs; i++)); do
-        local ours_line minimal_line
+        local ours_line minimal_line text_line
         if ((i % 2 == 0)); then
             ours_line=$(run_ours)
             minimal_line=$(run_minimal)
+            text_line=$(run_text)
         else
+            text_line=$(run_text)
             minimal_line=$(run_minimal)
             ours_line=$(run_ours)
         fi
         if ((i >= 0)); then
             echo "$ours_line" >>"$work/ours.startup"
             echo "$minimal_line" >>"$work/minimal.startup"
+            echo "$text_line" >>"$work/text.startup"
         fi
     done
 
@@ -120,6 +140,9 @@ measure_window() {
     read -r minimal_ms minimal_q1 minimal_q3 < <(cut -d' ' -f1 "$work/minimal.startup" | quartiles)
     read -r ours_kib _ _ < <(cut -d' ' -f2 "$work/ours.startup" | quartiles)
     read -r minimal_kib _ _ < <(cut -d' ' -f2 "$work/minimal.startup" | quartiles)
+    local ours_cpu ours_cpu_q1 ours_cpu_q3 minimal_cpu minimal_cpu_q1 minimal_cpu_q3
+    read -r ours_cpu ours_cpu_q1 ours_cpu_q3 < <(cut -d' ' -f3 "$work/ours.startup" | quartiles)
+    read -r minimal_cpu minimal_cpu_q1 minimal_cpu_q3 < <(cut -d' ' -f3 "$work/minimal.startup" | quartiles)
     local startup_ratio memory_ratio
     startup_ratio=$(ratio "$ours_ms" "$minimal_ms")
     memory_ratio=$(ratio "$ours_kib" "$minimal_kib")
@@ -127,10 +150,31 @@ measure_window() {
         "$(printf '%.1f (%.1f-%.1f)' "$ours_ms" "$ours_q1" "$ours_q3")" \
         "$(printf '%.1f (%.1f-%.1f)' "$minimal_ms" "$minimal_q1" "$minimal_q3")" \
         "$startup_ratio" "<= 1.15" "$(meets "$startup_ratio" "<=" 1.15)"
+    # No goal: shown because the other programs on a shared machine stretch
+    # it far less than the time to the first frame.
+    row "CPU time, start-up and ${settle_ms} ms idle, ms (median, IQR)" \
+        "$(printf '%.1f (%.1f-%.1f)' "$ours_cpu" "$ours_cpu_q1" "$ours_cpu_q3")" \
+        "$(printf '%.1f (%.1f-%.1f)' "$minimal_cpu" "$minimal_cpu_q1" "$minimal_cpu_q3")" \
+        "$(ratio "$ours_cpu" "$minimal_cpu")" "-" "-"
     row "peak resident memory, MiB (median)" \
         "$(awk -v k="$ours_kib" 'BEGIN { printf "%.1f", k / 1024 }')" \
         "$(awk -v k="$minimal_kib" 'BEGIN { printf "%.1f", k / 1024 }')" \
         "$memory_ratio" "<= 1.2" "$(meets "$memory_ratio" "<=" 1.2)"
+
+    # The floor: the empty window with one caption and one field, in the
+    # "ours" column, against the empty window. No goal; it shows how much of
+    # the gap is Qt's text stack, which any window with text pays.
+    local text_ms text_q1 text_q3 text_kib
+    read -r text_ms text_q1 text_q3 < <(cut -d' ' -f1 "$work/text.startup" | quartiles)
+    read -r text_kib _ _ < <(cut -d' ' -f2 "$work/text.startup" | quartiles)
+    row "floor (empty window + caption + field): start-up, ms" \
+        "$(printf '%.1f (%.1f-%.1f)' "$text_ms" "$text_q1" "$text_q3")" \
+        "$(printf '%.1f (%.1f-%.1f)' "$minimal_ms" "$minimal_q1" "$minimal_q3")" \
+        "$(ratio "$text_ms" "$minimal_ms")" "-" "-"
+    row "floor (empty window + caption + field): memory, MiB" \
+        "$(awk -v k="$text_kib" 'BEGIN { printf "%.1f", k / 1024 }')" \
+        "$(awk -v k="$minimal_kib" 'BEGIN { printf "%.1f", k / 1024 }')" \
+        "$(ratio "$text_kib" "$minimal_kib")" "-" "-"
 }
 
 # ddiff takes one reference date on its command line and reads the other
@@ -257,8 +301,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_display
-measure_window
-measure_batch
-measure_engine
+if [[ $parts == *" window "* ]]; then
+    start_display
+    measure_window
+fi
+[[ $parts == *" batch "* ]] && measure_batch
+[[ $parts == *" engine "* ]] && measure_engine
 print_table

@@ -16,9 +16,11 @@
  * the main window is not mistaken for it.
  *
  * Usage: window_shown_timer TITLE_PREFIX SETTLE_MS PROGRAM [ARG...]
- * Prints "MILLISECONDS PEAK_RSS_KIB" on one line. The peak is read SETTLE_MS
- * after the first frame, so that work a program puts off until just after
- * showing its window is counted too. The program is then terminated.
+ * Prints "MILLISECONDS PEAK_RSS_KIB CPU_MILLISECONDS" on one line. The peak is
+ * read SETTLE_MS after the first frame, so that work a program puts off until
+ * just after showing its window is counted too. The program is then
+ * terminated; the CPU time is what it used in all (user and system), which a
+ * busy machine stretches far less than the time to the first frame.
  */
 
 #define _GNU_SOURCE
@@ -34,6 +36,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -126,13 +129,18 @@ static pid_t launch(Display* display, char** argv)
    then, is not signalled. */
 static int programEnded = 0;
 
-static void stop(pid_t pid)
+static void stop(pid_t pid, struct rusage* usage)
 {
     if (programEnded)
         return;
     kill(pid, SIGTERM);
-    waitpid(pid, NULL, 0);
+    wait4(pid, NULL, 0, usage);
     programEnded = 1;
+}
+
+static double milliseconds(struct timeval time)
+{
+    return time.tv_sec * 1e3 + time.tv_usec / 1e3;
 }
 
 /* Waits for the window's first frame; returns the time it arrived or a
@@ -186,7 +194,16 @@ int main(int argc, char** argv)
     const char* titlePrefix = argv[1];
     const long settleMs = strtol(argv[2], NULL, 10);
 
-    Display* display = XOpenDisplay(NULL);
+    /* A busy X server may refuse a connection now and then (its listen
+       queue full); that says nothing about the program to be measured. */
+    Display* display = NULL;
+    for (int attempt = 0; attempt < 20 && display == NULL; ++attempt) {
+        display = XOpenDisplay(NULL);
+        if (display == NULL) {
+            const struct timespec pause = {0, 50 * 1000000L};
+            nanosleep(&pause, NULL);
+        }
+    }
     if (display == NULL) {
         fprintf(stderr, "window_shown_timer: cannot open the X display\n");
         return 1;
@@ -207,8 +224,9 @@ int main(int argc, char** argv)
         return 1;
     }
     const double painted = waitForFirstFrame(display, damageEvent, pid, titlePrefix, launched + kTimeoutMs);
+    struct rusage usage;
     if (painted < 0) {
-        stop(pid);
+        stop(pid, &usage);
         return 1;
     }
 
@@ -217,12 +235,13 @@ int main(int argc, char** argv)
         nanosleep(&settle, NULL);
     }
     const long peakKib = peakResidentKib(pid);
-    stop(pid);
+    stop(pid, &usage);
     if (peakKib < 0) {
         fprintf(stderr, "window_shown_timer: the program exited before its memory was read\n");
         return 1;
     }
-    printf("%.2f %ld\n", painted - launched, peakKib);
+    printf("%.2f %ld %.2f\n", painted - launched, peakKib,
+           milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime));
     XCloseDisplay(display);
     return 0;
 }

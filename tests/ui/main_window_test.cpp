@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QDate>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -42,6 +43,22 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    // First, before anything else in this program reads an image: loading
+    // the image plugins costs start-up time and memory, and nothing the
+    // window shows needs one.
+    void opensWithoutImagePlugins()
+    {
+        const auto form = openWindow();
+        QVERIFY(form);
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (!maps.open(QIODevice::ReadOnly))
+            QSKIP("no /proc/self/maps to see which libraries are loaded");
+        const QString mapped = QString::fromLocal8Bit(maps.readAll());
+        QVERIFY2(!mapped.contains(QStringLiteral("/imageformats/")),
+                 "an image plugin was loaded while the window opened");
+    }
 
     void startState_data()
     {

@@ -35,25 +35,33 @@ QColor TsLabelFX::textColor() const
     return QColor(Qt::white);
 }
 
+const QImage& TsLabelFX::shadow(const ShadowKey& key)
+{
+    if (!shadow_.isNull() && key == shadowKey_)
+        return shadow_;
+    shadowKey_ = key;
+    shadow_ = QImage(key.size + QSize(2 * kShadowMargin, 2 * kShadowMargin),
+                     QImage::Format_ARGB32_Premultiplied);
+    shadow_.fill(Qt::transparent);
+    {
+        QPainter shadowPainter(&shadow_);
+        shadowPainter.setFont(key.font);
+        shadowPainter.setPen(Qt::black);
+        shadowPainter.drawText(key.textRect.translated(kShadowMargin, kShadowMargin), key.flags, key.text);
+    }
+    for (int pass = 0; pass < kShadowBlurPasses; ++pass)
+        boxBlur(shadow_, kShadowBlurRadius);
+    return shadow_;
+}
+
 void TsLabelFX::paintEvent(QPaintEvent*)
 {
     const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
     const QRect textRect = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
 
-    QImage shadow(size() + QSize(2 * kShadowMargin, 2 * kShadowMargin),
-                  QImage::Format_ARGB32_Premultiplied);
-    shadow.fill(Qt::transparent);
-    {
-        QPainter shadowPainter(&shadow);
-        shadowPainter.setFont(font());
-        shadowPainter.setPen(Qt::black);
-        shadowPainter.drawText(textRect.translated(kShadowMargin, kShadowMargin), flags, text());
-    }
-    for (int pass = 0; pass < kShadowBlurPasses; ++pass)
-        boxBlur(shadow, kShadowBlurRadius);
-
     QPainter painter(this);
-    painter.drawImage(kShadowOffset - QPoint(kShadowMargin, kShadowMargin), shadow);
+    painter.drawImage(kShadowOffset - QPoint(kShadowMargin, kShadowMargin),
+                      shadow({size(), textRect, flags, font(), text()}));
     painter.setFont(font());
     painter.setPen(textColor());
     painter.drawText(textRect, flags, text());

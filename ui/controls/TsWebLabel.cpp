@@ -77,6 +77,10 @@ void TsWebLabel::setHovered(bool hovered)
 void TsWebLabel::updateTextColor()
 {
     // A style sheet of the label's own outranks whatever the skin's sheet,
-    // applied to the whole window, says about label colours.
-    setStyleSheet(QStringLiteral("color: %1;").arg(currentTextColor().name()));
+    // applied to the whole window, says about label colours. Setting one
+    // re-polishes the label even when nothing changed, which the window's
+    // start-up would otherwise do three times over.
+    const QString sheet = QStringLiteral("color: %1;").arg(currentTextColor().name());
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
 }

@@ -65,6 +65,7 @@ private slots:
     void titleColourComesFromTheSkin_data();
     void titleColourComesFromTheSkin();
     void titleIsDrawnOverADarkShadow();
+    void titleShadowFollowsTheText();
     void linkColourFollowsThePointer_data();
     void linkColourFollowsThePointer();
     void linkColourSurvivesAStyleSheet();
@@ -139,6 +140,21 @@ void TsLabelsTest::titleIsDrawnOverADarkShadow()
         }
     QVERIFY2(darkBelowRight > darkAboveLeft,
              qPrintable(QStringLiteral("%1 vs %2").arg(darkBelowRight).arg(darkAboveLeft)));
+}
+
+// The shadow is kept between paints; a new text must not show the old one's.
+void TsLabelsTest::titleShadowFollowsTheText()
+{
+    const auto grabTitle = [](TsLabelFX& label, const QString& text) {
+        label.setText(text);
+        return label.grab().toImage();
+    };
+    TsLabelFX reused;
+    reused.resize(200, 40);
+    grabTitle(reused, QStringLiteral("Сроковед"));
+    TsLabelFX fresh;
+    fresh.resize(200, 40);
+    QCOMPARE(grabTitle(reused, QStringLiteral("Период")), grabTitle(fresh, QStringLiteral("Период")));
 }
 
 void TsLabelsTest::linkColourFollowsThePointer_data()

@@ -2,8 +2,10 @@
 #include "TsSkinProvider.h"
 #include "skin_folder.h"
 
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QResource>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +24,7 @@ class TsSkinManagerTest : public QObject {
 private slots:
     void builtInSkinHasTitleColourAndEverySection();
     void builtInStyleSheetParses();
+    void builtInSkinIsStoredUncompressed();
     void externalSkinIsUsed_data();
     void externalSkinIsUsed();
     void brokenExternalSkinFallsBackToBuiltIn_data();
@@ -66,6 +69,19 @@ void TsSkinManagerTest::builtInStyleSheetParses()
     form.show();
     edit->ensurePolished();
     QCOMPARE(edit->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+// Reading a compressed resource brings in the decompressor at every start.
+void TsSkinManagerTest::builtInSkinIsStoredUncompressed()
+{
+    QDirIterator files(QStringLiteral(":/skins"), QDir::Files, QDirIterator::Subdirectories);
+    int count = 0;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QCOMPARE(QResource(path).compressionAlgorithm(), QResource::NoCompression);
+        ++count;
+    }
+    QVERIFY(count > 0);
 }
 
 void TsSkinManagerTest::externalSkinIsUsed_data()
