@@ -2,8 +2,8 @@
 
 #include "date_field.h"
 
+#include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace srokoved::cli {
 
@@ -85,8 +85,10 @@ std::optional<TDateTime> DateTextReader::read(std::string_view text) const
     std::array<char, 32> padded{};
     const std::size_t places = utf8Places(text);
     if (places < kFieldPlaces && text.size() + (kFieldPlaces - places) <= padded.size()) {
-        std::memcpy(padded.data(), text.data(), text.size());
-        std::memset(padded.data() + text.size(), ' ', kFieldPlaces - places);
+        // std::copy, not memcpy: an empty field may have no data pointer at
+        // all, and memcpy from a null pointer is undefined even for 0 bytes.
+        const auto tail = std::copy(text.begin(), text.end(), padded.begin());
+        std::fill_n(tail, kFieldPlaces - places, ' ');
         text = std::string_view(padded.data(), text.size() + (kFieldPlaces - places));
     }
 
