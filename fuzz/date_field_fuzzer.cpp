@@ -137,19 +137,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(readDateField(writeDateField(*read, format), format, currentYear) == read);
     }
 
-    // Any date: written into the ten places and read back. Years below 100
-    // go through the two-digit window by design.
+    // Any date: written into the ten places and read back, in every order
+    // with the pattern's separator. Years below 100 go through the two-digit
+    // window by design.
     const CivilDate date = decodeDate(TDateTime{static_cast<double>(dayNumber)});
-    const std::string written = writeDateField(date, format);
-    FUZZ_REQUIRE(written.size() == fieldBytes);
-    const std::optional<CivilDate> back = readDateField(written, format, currentYear);
-    if (date.year >= 100) {
-        FUZZ_REQUIRE(back == date);
-    } else {
-        const long long year = windowYear(date.year, currentYear);
-        const bool readable = formsDate(year, date.month, date.day);
+    const long long windowed = date.year >= 100 ? date.year : windowYear(date.year, currentYear);
+    const bool readable = formsDate(windowed, date.month, date.day);
+    for (const DateOrder order : {DateOrder::DayMonthYear, DateOrder::MonthDayYear, DateOrder::YearMonthDay}) {
+        const DateFieldFormat each{order, format.separator};
+        const std::string written = writeDateField(date, each);
+        FUZZ_REQUIRE(written.size() == fieldBytes);
+        const std::optional<CivilDate> back = readDateField(written, each, currentYear);
         FUZZ_REQUIRE(back.has_value() == readable);
-        FUZZ_REQUIRE(!readable || *back == (CivilDate{static_cast<int>(year), date.month, date.day}));
+        FUZZ_REQUIRE(!readable || *back == (CivilDate{static_cast<int>(windowed), date.month, date.day}));
     }
     return 0;
 }
