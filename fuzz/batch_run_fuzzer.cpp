@@ -1,0 +1,237 @@
+// The batch form in-process on any input: every input line is either
+// printed back once (unchanged when it passes through, else followed by its
+// period) or reported by its number, never both and never neither; the
+// total comes last when asked for; the exit status says whether anything
+// failed.
+//
+// Input: byte 0 picks the settings (date order, date separator, decimal
+// separator, total line), byte 1 the read block size (16..271 bytes, so that
+// lines too long to hold are common); the rest is the standard input.
+
+#include "batch_run.h"
+#include "byte_streams.h"
+#include "fuzz_check.h"
+#include "row_calculator.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace srokoved;
+using namespace srokoved::cli;
+
+// An in-memory file standing in for a standard stream.
+class MemoryFile {
+public:
+    explicit MemoryFile(std::string_view content) : fd_(::memfd_create("srokoved-batch", 0))
+    {
+        FUZZ_REQUIRE(fd_ >= 0);
+        std::size_t written = 0;
+        while (written < content.size()) {
+            const ssize_t put = ::write(fd_, content.data() + written, content.size() - written);
+            FUZZ_REQUIRE(put > 0);
+            written += static_cast<std::size_t>(put);
+        }
+        ::lseek(fd_, 0, SEEK_SET);
+    }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+    ~MemoryFile() { ::close(fd_); }
+
+    int fd() const { return fd_; }
+
+    std::string content() const
+    {
+        std::string text;
+        char block[4096];
+        ::lseek(fd_, 0, SEEK_SET);
+        ssize_t got = 0;
+        while ((got = ::read(fd_, block, sizeof block)) > 0)
+            text.append(block, static_cast<std::size_t>(got));
+        return text;
+    }
+
+private:
+    int fd_;
+};
+
+std::vector<std::string_view> linesOf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto feed = text.find('\n');
+        lines.push_back(text.substr(0, feed));
+        if (feed == std::string_view::npos)
+            break;
+        text.remove_prefix(feed + 1);
+    }
+    return lines;
+}
+
+bool allDigits(std::string_view s)
+{
+    for (const char c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return !s.empty();
+}
+
+// "07", "0-82" or "110": a count as the period text writes it.
+bool isCount(std::string_view c)
+{
+    if (c.size() == 2 && c[0] == '0')
+        return allDigits(c.substr(1));
+    if (c.starts_with("0-"))
+        return allDigits(c.substr(2)) && c[2] != '0';
+    return c.size() >= 2 && c[0] != '0' && allDigits(c);
+}
+
+bool isPeriodText(std::string_view text)
+{
+    for (const std::string_view unit : {"л", "м", "д"}) {
+        const auto at = text.find(unit);
+        if (at == std::string_view::npos || !isCount(text.substr(0, at)))
+            return false;
+        text.remove_prefix(at + unit.size());
+    }
+    return text.empty();
+}
+
+bool isPrintedRow(std::string_view output, std::string_view row)
+{
+    return output.size() > row.size() && output.starts_with(row) &&
+           (output[row.size()] == ';' || output[row.size()] == '\t') && isPeriodText(output.substr(row.size() + 1));
+}
+
+bool passesThrough(std::string_view row)
+{
+    return row.empty() || row.front() == '#' || row.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+struct Reports {
+    std::map<std::size_t, std::vector<std::string>> byLine;
+    std::vector<std::string> onTotal;
+};
+
+Reports readReports(std::string_view err, std::size_t lineCount)
+{
+    constexpr std::string_view kLinePrefix = "строка ";
+    constexpr std::string_view kTotalPrefix = "Итого: ";
+    Reports reports;
+    std::size_t lastLine = 0;
+    for (const std::string_view report : linesOf(err)) {
+        if (report.starts_with(kTotalPrefix)) {
+            reports.onTotal.emplace_back(report.substr(kTotalPrefix.size()));
+            continue;
+        }
+        FUZZ_REQUIRE(report.starts_with(kLinePrefix));
+        FUZZ_REQUIRE(reports.onTotal.empty());  // the total is reported last
+        const std::string_view rest = report.substr(kLinePrefix.size());
+        const auto colon = rest.find(": ");
+        FUZZ_REQUIRE(colon != std::string_view::npos && allDigits(rest.substr(0, colon)));
+        const std::size_t line = std::stoul(std::string(rest.substr(0, colon)));
+        FUZZ_REQUIRE(line >= 1 && line <= lineCount && line >= lastLine);
+        lastLine = line;
+        reports.byLine[line].emplace_back(rest.substr(colon + 2));
+    }
+    return reports;
+}
+
+bool anyFailure(const std::vector<std::string>& reports)
+{
+    for (const std::string& report : reports)
+        if (report != kReversedDatesWarning)
+            return true;
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    static constexpr DateOrder kOrders[] = {DateOrder::DayMonthYear, DateOrder::MonthDayYear,
+                                            DateOrder::YearMonthDay};
+    static constexpr const char* kDateSeparators[] = {".", "/", "-"};
+    static constexpr const char* kDecimalSeparators[] = {",", "."};
+    LocaleSettings settings;
+    settings.dateFormat = DateFieldFormat{kOrders[data[0] % 3], kDateSeparators[data[0] / 3 % 3]};
+    settings.decimalSeparator = kDecimalSeparators[data[0] / 9 % 2];
+    const bool withTotal = data[0] / 18 % 2 != 0;
+    const std::size_t blockSize = 16 + data[1];
+    const std::string_view input(reinterpret_cast<const char*>(data + 2), size - 2);
+
+    const RowCalculator calculator(settings, 2025);
+    MemoryFile in(input);
+    MemoryFile outFile("");
+    MemoryFile errFile("");
+    ExitStatus status = kExitOk;
+    {
+        ChunkedWriter out(outFile.fd(), 64);
+        ChunkedWriter err(errFile.fd(), 32);
+        LineSource source(in.fd(), blockSize, [&] {
+            out.flush();
+            err.flush();
+        });
+        BatchRun run(calculator, withTotal, out, err);
+        InputLine line;
+        while (source.next(line)) {
+            if (line.overlong)
+                run.skipOverlongLine(blockSize);
+            else
+                run.processLine(line.text);
+        }
+        status = run.finish();
+    }
+
+    const std::vector<std::string_view> lines = linesOf(input);
+    const std::string outText = outFile.content();
+    const std::vector<std::string_view> printed = linesOf(outText);
+    FUZZ_REQUIRE(outText.empty() || outText.back() == '\n');
+    const Reports reports = readReports(errFile.content(), lines.size());
+
+    bool anyFailed = false;
+    std::size_t next = 0;  // the next printed line
+    for (std::size_t number = 1; number <= lines.size(); ++number) {
+        const std::string_view line = lines[number - 1];
+        const auto found = reports.byLine.find(number);
+        const bool failed = found != reports.byLine.end() && anyFailure(found->second);
+        anyFailed = anyFailed || failed;
+        if (line.size() >= blockSize) {
+            FUZZ_REQUIRE(failed && found->second.size() == 1);
+            FUZZ_REQUIRE(found->second.front().starts_with("строка длиннее "));
+            continue;
+        }
+        if (failed)
+            continue;
+        FUZZ_REQUIRE(next < printed.size());
+        const std::string_view row = line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
+        if (passesThrough(row))
+            FUZZ_REQUIRE(printed[next] == row);
+        else
+            FUZZ_REQUIRE(isPrintedRow(printed[next], row));
+        ++next;
+    }
+
+    if (withTotal) {
+        FUZZ_REQUIRE(reports.onTotal.size() <= 1);
+        if (reports.onTotal.empty()) {
+            FUZZ_REQUIRE(next < printed.size() && isPrintedRow(printed[next], "Итого"));
+            ++next;
+        }
+        anyFailed = anyFailed || !reports.onTotal.empty();
+    } else {
+        FUZZ_REQUIRE(reports.onTotal.empty());
+    }
+    FUZZ_REQUIRE(next == printed.size());
+    FUZZ_REQUIRE(status == (anyFailed ? kExitFailedInput : kExitOk));
+    return 0;
+}
