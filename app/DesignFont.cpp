@@ -1,17 +1,13 @@
 #include "DesignFont.h"
 
 #include <QFont>
-#include <QFontDatabase>
 
 void substituteDesignFont()
 {
-    const QString designed = QStringLiteral("MS Sans Serif");
-    if (QFontDatabase::hasFamily(designed))
-        return;
-    const QString nearMatch = QStringLiteral("Liberation Sans");
-    if (QFontDatabase::hasFamily(nearMatch))
-        QFont::insertSubstitution(designed, nearMatch);
-    else
-        QFont::insertSubstitution(designed,
-                                  QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+    // Qt tries a family's substitutes only when the family itself is not
+    // installed, so this needs no look-up of its own; asking the font
+    // database whether either family exists cost a fontconfig alias search
+    // at every start. Without Liberation Sans either, Qt falls back to the
+    // system's default sans.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 }
