@@ -74,8 +74,8 @@ private slots:
     void clickingADayWritesItAndCloses();
     void calendarKeysMoveTheSelection_data();
     void calendarKeysMoveTheSelection();
-    void enterPicksTheSelectedDay();
-    void escapeClosesWithoutWriting();
+    void closingKeyDecidesWhatIsWritten_data();
+    void closingKeyDecidesWhatIsWritten();
     void todayButtonWritesToday();
     void dropDownButtonOpensCalendar();
 };
@@ -398,32 +398,29 @@ void TsDateEditTest::calendarKeysMoveTheSelection()
     QCOMPARE(field.displayText(), QStringLiteral("19.06.2010"));
 }
 
-void TsDateEditTest::enterPicksTheSelectedDay()
+void TsDateEditTest::closingKeyDecidesWhatIsWritten_data()
 {
-    TsDateEdit field;
-    field.show();
-    field.setText(QStringLiteral("19.06.2010"));
-    field.openCalendar();
-    QAbstractItemView* table = dayTable(field.calendar());
-    QTest::keyClick(table, Qt::Key_Right);
-    QTest::keyClick(table, Qt::Key_Return);
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("written");
 
-    QCOMPARE(field.displayText(), QStringLiteral("20.06.2010"));
-    QVERIFY(!field.isCalendarOpen());
+    QTest::newRow("Enter picks the selected day") << int(Qt::Key_Return) << QStringLiteral("20.06.2010");
+    QTest::newRow("Esc writes nothing") << int(Qt::Key_Escape) << QStringLiteral("19.06.2010");
 }
 
-void TsDateEditTest::escapeClosesWithoutWriting()
+void TsDateEditTest::closingKeyDecidesWhatIsWritten()
 {
+    QFETCH(int, key);
+    QFETCH(QString, written);
     TsDateEdit field;
     field.show();
     field.setText(QStringLiteral("19.06.2010"));
     field.openCalendar();
     QAbstractItemView* table = dayTable(field.calendar());
     QTest::keyClick(table, Qt::Key_Right);
-    QTest::keyClick(table, Qt::Key_Escape);
+    QTest::keyClick(table, Qt::Key(key));
 
     QVERIFY(!field.isCalendarOpen());
-    QCOMPARE(field.displayText(), QStringLiteral("19.06.2010"));
+    QCOMPARE(field.displayText(), written);
 }
 
 void TsDateEditTest::todayButtonWritesToday()
