@@ -6,19 +6,12 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
-#include <unistd.h>
 
 namespace srokoved::cli {
 
 namespace {
 
 constexpr std::string_view kTotalLabel = "Итого";
-
-// The longest line kept, without its line feed (a CR before it counts).
-// Input is read in blocks that hold such a line and its feed.
-constexpr std::size_t kMaxLineBytes = 256 * 1024;
-constexpr std::size_t kOutputChunk = 64 * 1024;
-constexpr std::size_t kErrorChunk = 4 * 1024;
 
 } // namespace
 
@@ -113,11 +106,12 @@ ExitStatus BatchRun::finish()
     return anyFailed_ ? kExitFailedInput : kExitOk;
 }
 
-ExitStatus runBatch(const RowCalculator& calculator, bool withTotal)
+ExitStatus runBatch(const RowCalculator& calculator, bool withTotal, const BatchStreams& streams)
 {
-    ChunkedWriter out(STDOUT_FILENO, kOutputChunk);
-    ChunkedWriter err(STDERR_FILENO, kErrorChunk);
-    LineSource input(STDIN_FILENO, kMaxLineBytes + 1, [&] {
+    ChunkedWriter out(streams.output, streams.outputChunk);
+    ChunkedWriter err(streams.errors, streams.errorChunk);
+    // Input is read in blocks that hold the longest line and its feed.
+    LineSource input(streams.input, streams.maxLineBytes + 1, [&] {
         out.flush();
         err.flush();
     });
@@ -126,7 +120,7 @@ ExitStatus runBatch(const RowCalculator& calculator, bool withTotal)
     InputLine line;
     while (input.next(line)) {
         if (line.overlong)
-            run.skipOverlongLine(kMaxLineBytes);
+            run.skipOverlongLine(streams.maxLineBytes);
         else
             run.processLine(line.text);
     }

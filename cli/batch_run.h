@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <unistd.h>
 
 namespace srokoved::cli {
 
@@ -43,7 +44,18 @@ private:
     PeriodTotal total_;
 };
 
-// Runs the batch on the process's standard streams.
-ExitStatus runBatch(const RowCalculator& calculator, bool withTotal);
+// Where a batch reads and writes, and how much it holds at once: the
+// process's standard streams by default; tests and fuzzing give their own.
+struct BatchStreams {
+    int input = STDIN_FILENO;
+    int output = STDOUT_FILENO;
+    int errors = STDERR_FILENO;
+    // The longest line kept, without its line feed (a CR before it counts).
+    std::size_t maxLineBytes = 256 * 1024;
+    std::size_t outputChunk = 64 * 1024;
+    std::size_t errorChunk = 4 * 1024;
+};
+
+ExitStatus runBatch(const RowCalculator& calculator, bool withTotal, const BatchStreams& streams = {});
 
 } // namespace srokoved::cli

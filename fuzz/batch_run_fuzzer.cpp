@@ -9,7 +9,6 @@
 // lines too long to hold are common); the rest is the standard input.
 
 #include "batch_run.h"
-#include "byte_streams.h"
 #include "fuzz_check.h"
 #include "row_calculator.h"
 
@@ -173,24 +172,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryFile in(input);
     MemoryFile outFile("");
     MemoryFile errFile("");
-    ExitStatus status = kExitOk;
-    {
-        ChunkedWriter out(outFile.fd(), 64);
-        ChunkedWriter err(errFile.fd(), 32);
-        LineSource source(in.fd(), blockSize, [&] {
-            out.flush();
-            err.flush();
-        });
-        BatchRun run(calculator, withTotal, out, err);
-        InputLine line;
-        while (source.next(line)) {
-            if (line.overlong)
-                run.skipOverlongLine(blockSize);
-            else
-                run.processLine(line.text);
-        }
-        status = run.finish();
-    }
+    BatchStreams streams;
+    streams.input = in.fd();
+    streams.output = outFile.fd();
+    streams.errors = errFile.fd();
+    // Small limits and chunks, so that short inputs cross every boundary.
+    streams.maxLineBytes = blockSize - 1;
+    streams.outputChunk = 64;
+    streams.errorChunk = 32;
+    const ExitStatus status = runBatch(calculator, withTotal, streams);
 
     const std::vector<std::string_view> lines = linesOf(input);
     const std::string outText = outFile.content();
