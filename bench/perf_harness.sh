@@ -67,6 +67,12 @@ quartiles() {
 # "a / b" to two decimals.
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
+# "median (q1-q3)" to one decimal.
+spread() { printf '%.1f (%.1f-%.1f)' "$1" "$2" "$3"; }
+
+# KiB as MiB to one decimal.
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+
 # yes when "value op limit" holds, op being <= or >=.
 meets() {
     awk -v v="$1" -v op="$2" -v l="$3" 'BEGIN { ok = op == "<=" ? v <= l : v >= l; print ok ? "yes" : "NO" }'
@@ -147,18 +153,17 @@ measure_window() {
     startup_ratio=$(ratio "$ours_ms" "$minimal_ms")
     memory_ratio=$(ratio "$ours_kib" "$minimal_kib")
     row "start-up to first frame, ms (median, IQR)" \
-        "$(printf '%.1f (%.1f-%.1f)' "$ours_ms" "$ours_q1" "$ours_q3")" \
-        "$(printf '%.1f (%.1f-%.1f)' "$minimal_ms" "$minimal_q1" "$minimal_q3")" \
+        "$(spread "$ours_ms" "$ours_q1" "$ours_q3")" \
+        "$(spread "$minimal_ms" "$minimal_q1" "$minimal_q3")" \
         "$startup_ratio" "<= 1.15" "$(meets "$startup_ratio" "<=" 1.15)"
     # No goal: shown because the other programs on a shared machine stretch
     # it far less than the time to the first frame.
     row "CPU time, start-up and ${settle_ms} ms idle, ms (median, IQR)" \
-        "$(printf '%.1f (%.1f-%.1f)' "$ours_cpu" "$ours_cpu_q1" "$ours_cpu_q3")" \
-        "$(printf '%.1f (%.1f-%.1f)' "$minimal_cpu" "$minimal_cpu_q1" "$minimal_cpu_q3")" \
+        "$(spread "$ours_cpu" "$ours_cpu_q1" "$ours_cpu_q3")" \
+        "$(spread "$minimal_cpu" "$minimal_cpu_q1" "$minimal_cpu_q3")" \
         "$(ratio "$ours_cpu" "$minimal_cpu")" "-" "-"
     row "peak resident memory, MiB (median)" \
-        "$(awk -v k="$ours_kib" 'BEGIN { printf "%.1f", k / 1024 }')" \
-        "$(awk -v k="$minimal_kib" 'BEGIN { printf "%.1f", k / 1024 }')" \
+        "$(mib "$ours_kib")" "$(mib "$minimal_kib")" \
         "$memory_ratio" "<= 1.2" "$(meets "$memory_ratio" "<=" 1.2)"
 
     # The floor: the empty window with one caption and one field, in the
@@ -168,12 +173,11 @@ measure_window() {
     read -r text_ms text_q1 text_q3 < <(cut -d' ' -f1 "$work/text.startup" | quartiles)
     read -r text_kib _ _ < <(cut -d' ' -f2 "$work/text.startup" | quartiles)
     row "floor (empty window + caption + field): start-up, ms" \
-        "$(printf '%.1f (%.1f-%.1f)' "$text_ms" "$text_q1" "$text_q3")" \
-        "$(printf '%.1f (%.1f-%.1f)' "$minimal_ms" "$minimal_q1" "$minimal_q3")" \
+        "$(spread "$text_ms" "$text_q1" "$text_q3")" \
+        "$(spread "$minimal_ms" "$minimal_q1" "$minimal_q3")" \
         "$(ratio "$text_ms" "$minimal_ms")" "-" "-"
     row "floor (empty window + caption + field): memory, MiB" \
-        "$(awk -v k="$text_kib" 'BEGIN { printf "%.1f", k / 1024 }')" \
-        "$(awk -v k="$minimal_kib" 'BEGIN { printf "%.1f", k / 1024 }')" \
+        "$(mib "$text_kib")" "$(mib "$minimal_kib")" \
         "$(ratio "$text_kib" "$minimal_kib")" "-" "-"
 }
 
