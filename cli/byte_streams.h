@@ -2,8 +2,8 @@
 // Large-block reading and writing on file descriptors, so that a batch of a
 // million lines costs a few hundred system calls and no allocation per line.
 
+#include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -62,9 +62,8 @@ public:
 
     void append(std::string_view text)
     {
-        char* out = room(text.size());
-        std::memcpy(out, text.data(), text.size());
-        commit(out + text.size());
+        // std::copy, not memcpy: an empty view may have no data pointer.
+        commit(std::copy(text.begin(), text.end(), room(text.size())));
     }
     void append(char c)
     {
