@@ -29,17 +29,8 @@ log() { echo "$*" >&2; }
 
 install_tools() {
     [[ ${SKIP_INSTALL:-} == 1 ]] && return
-    local tools=(xvfb x11-utils libxdamage-dev dateutils valgrind)
-    local wanted=("${tools[@]}" g++ cmake qt6-base-dev libbenchmark-dev libgtest-dev libicu-dev)
-    local package
-    for package in "${wanted[@]}"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed'; then
-            log "installing the build dependencies and the measuring tools"
-            bash "$root/scripts/install-deps.sh" >&2
-            DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${tools[@]}" >&2
-            return
-        fi
-    done
+    bash "$root/scripts/install-deps.sh" >&2
+    bash "$root/scripts/need-packages.sh" xvfb x11-utils libxdamage-dev dateutils valgrind >&2
 }
 
 build_programs() {

@@ -10,16 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 
-needed=(clang libclang-rt-14-dev cmake make libicu-dev)
-missing=()
-for package in "${needed[@]}"; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if ((${#missing[@]})); then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+bash scripts/need-packages.sh clang libclang-rt-14-dev cmake make libicu-dev
 
 cmake --preset fuzz
 cmake --build --preset fuzz -j2

@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything needed to build, test and run on Debian 12 (as root).
 set -euo pipefail
-export DEBIAN_FRONTEND=noninteractive
-apt-get update
-apt-get install -y --no-install-recommends \
+bash "$(dirname "$0")/need-packages.sh" \
   g++ cmake make pkg-config \
   libgtest-dev libbenchmark-dev libicu-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev \

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the named Debian packages that are missing, for the checking
-# scripts whose tools the build itself does not need.
+# Installs the named Debian packages that are missing (apt-get update only
+# when something is); every script that needs packages goes through here.
 # Usage: scripts/need-packages.sh PACKAGE...
 set -euo pipefail
 missing=()
