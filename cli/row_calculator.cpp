@@ -1,8 +1,7 @@
 #include "row_calculator.h"
 
-#include "calendar_period.h"
-#include "errors.h"
-#include "report_quote.h"
+#include "date_text.h"
+#include "period_length.h"
 
 namespace srokoved::cli {
 
@@ -14,54 +13,60 @@ constexpr int kCoefficientField = 3;
 
 } // namespace
 
-RowCalculator::RowCalculator(const LocaleSettings& settings, int currentYear)
-    : dates_(settings.dateFormat, currentYear), decimalSeparator_(settings.decimalSeparator)
+RowCalculator::RowCalculator(const CalculationSettings& settings)
+    : settings_(settings),
+      dateRules_{settings.locale.dateFormat, settings.currentYear, settings.windowTwoDigitYears},
+      dateWording_{acceptedDateForms(settings.locale.dateFormat), settings.currentYear}
 {
 }
 
-RowProblem RowCalculator::unreadableDate(int field, std::string_view name, std::string_view text) const
+bool RowCalculator::readDateField(int field, std::string_view name, std::string_view text, CivilDate& date,
+                                  RowResult& result) const
 {
-    return {field, std::string(name) + " " + quoteForReport(text) + " не читается; ожидается " + dates_.acceptedForms()};
+    DateReading reading;
+    readDate(text, dateRules_, reading);
+    if (reading.fault == DateFault::None) {
+        date = reading.date;
+        return true;
+    }
+    if (field == kEndField && meansUntilNow(text)) {
+        date = settings_.today;
+        return true;
+    }
+    result.problems.push_back({field, dateProblem(name, text, reading, dateWording_)});
+    return false;
 }
 
 RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
                                    std::string_view coefficient) const
 {
     RowResult result;
-    CivilDate startDate;
-    CivilDate endDate;
-    if (!dates_.read(start, startDate))
-        result.problems.push_back(unreadableDate(kStartField, "начальная дата", start));
-    if (!dates_.read(end, endDate))
-        result.problems.push_back(unreadableDate(kEndField, "конечная дата", end));
+    ServicePeriod& period = result.read;
+    const bool datesRead = readDateField(kStartField, "начальная дата", start, period.start, result) &
+                           readDateField(kEndField, "конечная дата", end, period.end, result);
 
-    CoefficientReading factor;
     if (!coefficient.empty()) {
-        factor = readCoefficientText(coefficient, decimalSeparator_);
-        if (factor.status == CoefficientStatus::NotANumber)
-            result.problems.push_back({kCoefficientField, "коэффициент " + quoteForReport(coefficient) + " не является числом"});
-        else if (factor.status == CoefficientStatus::TooLarge)
-            result.problems.push_back({kCoefficientField, "коэффициент " + quoteForReport(coefficient) + " слишком велик"});
+        const CoefficientReading factor = readCoefficientText(coefficient, settings_.locale.decimalSeparator);
+        if (factor.status == CoefficientStatus::Read)
+            period.coefficient = factor.value;
+        else
+            result.problems.push_back(
+                {kCoefficientField, coefficientProblem(coefficient, factor.status, settings_.locale.decimalSeparator)});
     }
-
-    if (!result.problems.empty())
+    if (!datesRead || !result.problems.empty())
         return result;
 
-    // Straight from the calendar dates: valid dates survive the trip through
-    // date values unchanged, so periodBetween would give the same period.
-    // Without a coefficient (the default, 1) scalePeriod would hand the
-    // period back as it is. The period goes into the result directly: a
-    // named copy of it would be stored field by field and read back whole,
-    // which stalls on every row.
-    result.reversed = startDate > endDate;
-    result.period = unscaledPeriod(startDate, endDate);
-    if (coefficient.empty())
-        return result;
-    try {
-        result.period = scalePeriod(*result.period, factor.value);
-    } catch (const RangeError& error) {
-        result.period.reset();
-        result.problems.push_back({kCoefficientField, "коэффициент " + quoteForReport(coefficient) + ": " + error.what()});
+    const PeriodLength length = periodLength(period, settings_.lastDayIncluded);
+    switch (length.fault) {
+    case PeriodFault::None:
+        result.period = length.period;
+        break;
+    case PeriodFault::Reversed:
+        result.problems.push_back({0, std::string(kReversedDatesWarning)});
+        break;
+    case PeriodFault::OutOfRange:
+        result.problems.push_back({kCoefficientField, coefficientTooLargeForPeriod(coefficient)});
+        break;
     }
     return result;
 }
