@@ -232,6 +232,8 @@ void BatchRun::processRow(const CsvRecord& record)
         report(problem.message);
     if (!result.period) {
         anyFailed_ = true;
+        if (gathering_)
+            people_.mention(cells.person);
         if (!options_.summary)
             writeRow(record.text(), cells.delimiter, nullptr);
         return;

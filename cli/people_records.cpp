@@ -2,14 +2,24 @@
 
 namespace srokoved::cli {
 
-void PeopleRecords::add(std::string_view person, const ServicePeriod& period, std::size_t line)
+std::uint32_t PeopleRecords::indexOf(std::string_view person)
 {
     auto found = index_.find(person);
     if (found == index_.end()) {
         found = index_.emplace(std::string(person), static_cast<std::uint32_t>(names_.size())).first;
         names_.emplace_back(person);
     }
-    entries_.push_back({period, line, found->second});
+    return found->second;
+}
+
+void PeopleRecords::add(std::string_view person, const ServicePeriod& period, std::size_t line)
+{
+    entries_.push_back({period, line, indexOf(person)});
+}
+
+void PeopleRecords::mention(std::string_view person)
+{
+    indexOf(person);
 }
 
 // A counting sort by person: stable, and linear in the rows.

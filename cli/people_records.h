@@ -19,6 +19,8 @@ namespace srokoved::cli {
 class PeopleRecords {
 public:
     void add(std::string_view person, const ServicePeriod& period, std::size_t line);
+    // A person named by a row that could not be counted: listed all the same.
+    void mention(std::string_view person);
 
     // Puts each person's periods together, in the order they were added;
     // call once, after the last add().
@@ -35,6 +37,7 @@ private:
         std::size_t line;
         std::uint32_t person;
     };
+    std::uint32_t indexOf(std::string_view person);
     // Looked up by the view of a row's cell, without a string made for it.
     struct NameHash {
         using is_transparent = void;
