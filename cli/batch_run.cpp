@@ -306,7 +306,8 @@ void BatchRun::writePeople()
         if (total.totalOutOfRange) {
             anyFailed_ = true;
             startReport();
-            err_.append(std::string(kTotalLabel) + " " + quoteForReport(name) + ": сумма сроков слишком велика\n");
+            err_.append(std::string(kTotalLabel) + (named ? " " + quoteForReport(name) : std::string()) +
+                        ": сумма сроков слишком велика\n");
         } else {
             sum = total.total;
         }

@@ -20,21 +20,17 @@ RowCalculator::RowCalculator(const CalculationSettings& settings)
 {
 }
 
-bool RowCalculator::readDateField(int field, std::string_view name, std::string_view text, CivilDate& date,
+void RowCalculator::readDateField(int field, std::string_view name, std::string_view text, CivilDate& date,
                                   RowResult& result) const
 {
     DateReading reading;
     readDate(text, dateRules_, reading);
-    if (reading.fault == DateFault::None) {
+    if (reading.fault == DateFault::None)
         date = reading.date;
-        return true;
-    }
-    if (field == kEndField && meansUntilNow(text)) {
+    else if (field == kEndField && meansUntilNow(text))
         date = settings_.today;
-        return true;
-    }
-    result.problems.push_back({field, dateProblem(name, text, reading, dateWording_)});
-    return false;
+    else
+        result.problems.push_back({field, dateProblem(name, text, reading, dateWording_)});
 }
 
 RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
@@ -42,8 +38,8 @@ RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
 {
     RowResult result;
     ServicePeriod& period = result.read;
-    const bool datesRead = readDateField(kStartField, "начальная дата", start, period.start, result) &
-                           readDateField(kEndField, "конечная дата", end, period.end, result);
+    readDateField(kStartField, "начальная дата", start, period.start, result);
+    readDateField(kEndField, "конечная дата", end, period.end, result);
 
     if (!coefficient.empty()) {
         const CoefficientReading factor = readCoefficientText(coefficient, settings_.locale.decimalSeparator);
@@ -53,7 +49,7 @@ RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
             result.problems.push_back(
                 {kCoefficientField, coefficientProblem(coefficient, factor.status, settings_.locale.decimalSeparator)});
     }
-    if (!datesRead || !result.problems.empty())
+    if (!result.problems.empty())
         return result;
 
     const PeriodLength length = periodLength(period, settings_.lastDayIncluded);

@@ -47,7 +47,8 @@ public:
     const CalculationSettings& settings() const { return settings_; }
 
 private:
-    bool readDateField(int field, std::string_view name, std::string_view text, CivilDate& date,
+    // Reads the field into `date`, or adds its problem to the result.
+    void readDateField(int field, std::string_view name, std::string_view text, CivilDate& date,
                        RowResult& result) const;
 
     CalculationSettings settings_;
