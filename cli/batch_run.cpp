@@ -244,9 +244,8 @@ void BatchRun::processRow(const CsvRecord& record)
         people_.add(cells.person, result.read, lineNumber_);
 }
 
-void BatchRun::reportOverlaps(std::size_t person, std::span<const Overlap> overlaps)
+void BatchRun::reportOverlaps(std::size_t person, std::span<const std::size_t> lines, std::span<const Overlap> overlaps)
 {
-    const std::span<const std::size_t> lines = people_.lines(person);
     const std::string who =
         columns_[ColumnRole::Person] ? " (" + quoteForReport(people_.name(person)) + ")" : std::string();
     for (const Overlap& overlap : overlaps) {
@@ -290,18 +289,21 @@ void BatchRun::writeSummaryLine(std::string_view person, std::size_t periods, co
 
 void BatchRun::writePeople()
 {
-    people_.group();
     const CountingRules rules{calculator_.settings().lastDayIncluded, options_.mergeOverlaps};
+    std::vector<ServicePeriod> periods;
+    std::vector<std::size_t> lines;
     const bool named = columns_[ColumnRole::Person].has_value();
     // Without a person column every row belongs to one record, «Итого»,
     // which is there even when no row was counted.
     const std::size_t records = named ? people_.size() : 1;
     for (std::size_t person = 0; person < records; ++person) {
         const bool any = person < people_.size();
-        const RecordTotal total = countRecord(any ? people_.periods(person) : std::span<const ServicePeriod>(), rules);
+        if (any)
+            people_.periodsOf(person, periods, lines);
+        const RecordTotal total = countRecord(periods, rules);
         const std::string_view name = named ? std::string_view(people_.name(person)) : kTotalLabel;
         if (!options_.mergeOverlaps && any)
-            reportOverlaps(person, total.overlaps);
+            reportOverlaps(person, lines, total.overlaps);
         std::optional<Period> sum;
         if (total.totalOutOfRange) {
             anyFailed_ = true;

@@ -70,7 +70,7 @@ private:
     void writeTotalLine(std::string_view person, const std::optional<Period>& total);
     void writeSummaryLine(std::string_view person, std::size_t periods, const std::optional<Period>& total,
                           std::int64_t daysMoreThanOnce);
-    void reportOverlaps(std::size_t person, std::span<const Overlap> overlaps);
+    void reportOverlaps(std::size_t person, std::span<const std::size_t> lines, std::span<const Overlap> overlaps);
     void startReport();  // the input's name, when it has one
     void report(std::string_view message);
 

@@ -1,20 +1,60 @@
 #include "people_records.h"
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+
 namespace srokoved::cli {
 
 std::uint32_t PeopleRecords::indexOf(std::string_view person)
 {
-    auto found = index_.find(person);
-    if (found == index_.end()) {
-        found = index_.emplace(std::string(person), static_cast<std::uint32_t>(names_.size())).first;
-        names_.emplace_back(person);
+    if (lastPerson_ != kNone && people_[lastPerson_].name == person)
+        return lastPerson_;
+    const std::size_t hash = std::hash<std::string_view>{}(person);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = hash & mask;
+    while (slots_[at].person != kNone) {
+        if (slots_[at].hash == hash && people_[slots_[at].person].name == person)
+            return lastPerson_ = slots_[at].person;
+        at = (at + 1) & mask;
     }
-    return found->second;
+    lastPerson_ = static_cast<std::uint32_t>(people_.size());
+    slots_[at] = {hash, lastPerson_};
+    people_.push_back({std::string(person)});
+    if (people_.size() * 2 > slots_.size())
+        growIndex();
+    return lastPerson_;
+}
+
+void PeopleRecords::growIndex()
+{
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.person == kNone)
+            continue;
+        std::size_t at = slot.hash & mask;
+        while (slots_[at].person != kNone)
+            at = (at + 1) & mask;
+        slots_[at] = slot;
+    }
+}
+
+PeopleRecords::Entry& PeopleRecords::entry(std::uint32_t index) const
+{
+    return blocks_[index >> kBlockBits][index & ((1U << kBlockBits) - 1)];
 }
 
 void PeopleRecords::add(std::string_view person, const ServicePeriod& period, std::size_t line)
 {
-    entries_.push_back({period, line, indexOf(person)});
+    Person& owner = people_[indexOf(person)];
+    if ((entries_ >> kBlockBits) == blocks_.size())
+        blocks_.push_back(std::make_unique_for_overwrite<Entry[]>(std::size_t{1} << kBlockBits));
+    const std::uint32_t index = entries_++;
+    const auto kept = static_cast<std::uint32_t>(std::min<std::size_t>(line, std::numeric_limits<std::uint32_t>::max()));
+    entry(index) = {period, kept, owner.last};
+    owner.last = index;
 }
 
 void PeopleRecords::mention(std::string_view person)
@@ -22,35 +62,17 @@ void PeopleRecords::mention(std::string_view person)
     indexOf(person);
 }
 
-// A counting sort by person: stable, and linear in the rows.
-void PeopleRecords::group()
+void PeopleRecords::periodsOf(std::size_t person, std::vector<ServicePeriod>& periods,
+                              std::vector<std::size_t>& lines) const
 {
-    starts_.assign(names_.size() + 1, 0);
-    for (const Entry& entry : entries_)
-        ++starts_[entry.person + 1];
-    for (std::size_t i = 1; i < starts_.size(); ++i)
-        starts_[i] += starts_[i - 1];
-
-    std::vector<std::size_t> next(starts_.begin(), starts_.end() - 1);
-    periods_.resize(entries_.size());
-    lines_.resize(entries_.size());
-    for (const Entry& entry : entries_) {
-        const std::size_t at = next[entry.person]++;
-        periods_[at] = entry.period;
-        lines_[at] = entry.line;
+    periods.clear();
+    lines.clear();
+    for (std::uint32_t at = people_[person].last; at != kNone; at = entry(at).previous) {
+        periods.push_back(entry(at).period);
+        lines.push_back(entry(at).line);
     }
-    entries_ = {};
-    index_ = {};
-}
-
-std::span<const ServicePeriod> PeopleRecords::periods(std::size_t person) const
-{
-    return std::span(periods_).subspan(starts_[person], starts_[person + 1] - starts_[person]);
-}
-
-std::span<const std::size_t> PeopleRecords::lines(std::size_t person) const
-{
-    return std::span(lines_).subspan(starts_[person], starts_[person + 1] - starts_[person]);
+    std::reverse(periods.begin(), periods.end());
+    std::reverse(lines.begin(), lines.end());
 }
 
 } // namespace srokoved::cli

@@ -1,17 +1,14 @@
 #pragma once
-// The periods of each person of a table, gathered row by row and then
-// grouped person by person in the order people first appear, each period
-// with the line it came from.
+// The periods of each person of a table, gathered row by row, each with the
+// line it came from; people in the order they first appear.
 
 #include "service_period.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <span>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace srokoved::cli {
@@ -22,36 +19,47 @@ public:
     // A person named by a row that could not be counted: listed all the same.
     void mention(std::string_view person);
 
-    // Puts each person's periods together, in the order they were added;
-    // call once, after the last add().
-    void group();
-
-    std::size_t size() const { return names_.size(); }
-    const std::string& name(std::size_t person) const { return names_[person]; }
-    std::span<const ServicePeriod> periods(std::size_t person) const;
-    std::span<const std::size_t> lines(std::size_t person) const;
+    std::size_t size() const { return people_.size(); }
+    const std::string& name(std::size_t person) const { return people_[person].name; }
+    // The person's periods and their lines, in the order they were added.
+    void periodsOf(std::size_t person, std::vector<ServicePeriod>& periods, std::vector<std::size_t>& lines) const;
 
 private:
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+
+    // Each period links back to the person's one before, so that nothing is
+    // moved or sorted to group them, and adding one writes nowhere but at
+    // the end; periods live in blocks that never move, so a million rows
+    // cost no copying as they arrive.
     struct Entry {
         ServicePeriod period;
-        std::size_t line;
-        std::uint32_t person;
+        std::uint32_t line;  // saturates beyond 2^32 - 1: far past any sheet
+        std::uint32_t previous;
     };
-    std::uint32_t indexOf(std::string_view person);
-    // Looked up by the view of a row's cell, without a string made for it.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    struct Person {
+        std::string name;
+        std::uint32_t last = kNone;
     };
+    // A slot of the name index: the name's hash beside its number, so that
+    // a look-up compares names only when the hashes agree.
+    struct Slot {
+        std::size_t hash = 0;
+        std::uint32_t person = kNone;
+    };
+    static constexpr std::size_t kBlockBits = 16;
 
-    std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> index_;
-    std::vector<std::string> names_;
-    std::vector<Entry> entries_;
-    // After group(): every period and line, person by person, and where
-    // each person's run begins (one more entry than people).
-    std::vector<ServicePeriod> periods_;
-    std::vector<std::size_t> lines_;
-    std::vector<std::size_t> starts_;
+    std::uint32_t indexOf(std::string_view person);
+    void growIndex();
+    Entry& entry(std::uint32_t index) const;
+
+    // An open-addressing index (linear probing, a power of two in size, at
+    // most half full): a million look-ups among 100 000 names touch far
+    // fewer cache lines than a table of nodes.
+    std::vector<Slot> slots_ = std::vector<Slot>(1024);
+    std::vector<Person> people_;
+    std::uint32_t lastPerson_ = kNone;  // rows of one person usually follow each other
+    std::vector<std::unique_ptr<Entry[]>> blocks_;
+    std::uint32_t entries_ = 0;
 };
 
 } // namespace srokoved::cli
