@@ -227,10 +227,12 @@ void BatchRun::processRow(const CsvRecord& record)
             writeRow(record.text(), cells.delimiter, nullptr);
         return;
     }
-    const RowResult result = calculator_.calculate(cells.start, cells.end, cells.coefficient);
+    // A summary needs no row's own length: the record counts them all.
+    const RowResult result = options_.summary ? calculator_.read(cells.start, cells.end, cells.coefficient)
+                                              : calculator_.calculate(cells.start, cells.end, cells.coefficient);
     for (const RowProblem& problem : result.problems)
         report(problem.message);
-    if (!result.period) {
+    if (!result.problems.empty()) {
         anyFailed_ = true;
         if (gathering_)
             people_.mention(cells.person);
@@ -253,6 +255,19 @@ void BatchRun::reportOverlaps(std::size_t person, std::span<const std::size_t> l
         err_.append("строки " + numberText(lines[overlap.first]) + " и " + numberText(lines[overlap.second]) + who +
                     ": периоды пересекаются на " + daysText(overlap.days) +
                     "; с --merge-overlaps эти дни считаются один раз\n");
+    }
+}
+
+// Periods a summary could not count: only their length shows the
+// coefficient makes them too long.
+void BatchRun::reportUncounted(std::span<const std::size_t> lines, std::span<const PeriodLength> lengths)
+{
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        if (lengths[i].fault == PeriodFault::None)
+            continue;
+        anyFailed_ = true;
+        lineNumber_ = lines[i];
+        report("срок с таким коэффициентом слишком велик для расчёта");
     }
 }
 
@@ -304,6 +319,7 @@ void BatchRun::writePeople()
         const std::string_view name = named ? std::string_view(people_.name(person)) : kTotalLabel;
         if (!options_.mergeOverlaps && any)
             reportOverlaps(person, lines, total.overlaps);
+        reportUncounted(lines, total.lengths);
         std::optional<Period> sum;
         if (total.totalOutOfRange) {
             anyFailed_ = true;

@@ -9,6 +9,7 @@
 #include "exit_status.h"
 #include "overlaps.h"
 #include "people_records.h"
+#include "period_length.h"
 #include "row_calculator.h"
 #include "table_columns.h"
 #include "table_writer.h"
@@ -70,6 +71,7 @@ private:
     void writeTotalLine(std::string_view person, const std::optional<Period>& total);
     void writeSummaryLine(std::string_view person, std::size_t periods, const std::optional<Period>& total,
                           std::int64_t daysMoreThanOnce);
+    void reportUncounted(std::span<const std::size_t> lines, std::span<const PeriodLength> lengths);
     void reportOverlaps(std::size_t person, std::span<const std::size_t> lines, std::span<const Overlap> overlaps);
     void startReport();  // the input's name, when it has one
     void report(std::string_view message);

@@ -6,6 +6,23 @@
 
 namespace srokoved::cli {
 
+namespace {
+
+template <typename Packed>
+Packed packed(const CivilDate& date)
+{
+    return {static_cast<std::int16_t>(date.year), static_cast<std::int8_t>(date.month),
+            static_cast<std::int8_t>(date.day)};
+}
+
+template <typename Packed>
+CivilDate unpacked(const Packed& date)
+{
+    return {date.year, date.month, date.day};
+}
+
+} // namespace
+
 std::uint32_t PeopleRecords::indexOf(std::string_view person)
 {
     if (lastPerson_ != kNone && people_[lastPerson_].name == person)
@@ -53,7 +70,8 @@ void PeopleRecords::add(std::string_view person, const ServicePeriod& period, st
         blocks_.push_back(std::make_unique_for_overwrite<Entry[]>(std::size_t{1} << kBlockBits));
     const std::uint32_t index = entries_++;
     const auto kept = static_cast<std::uint32_t>(std::min<std::size_t>(line, std::numeric_limits<std::uint32_t>::max()));
-    entry(index) = {period, kept, owner.last};
+    entry(index) = {packed<PackedDate>(period.start), packed<PackedDate>(period.end), period.coefficient, kept,
+                    owner.last};
     owner.last = index;
 }
 
@@ -68,8 +86,9 @@ void PeopleRecords::periodsOf(std::size_t person, std::vector<ServicePeriod>& pe
     periods.clear();
     lines.clear();
     for (std::uint32_t at = people_[person].last; at != kNone; at = entry(at).previous) {
-        periods.push_back(entry(at).period);
-        lines.push_back(entry(at).line);
+        const Entry& kept = entry(at);
+        periods.push_back({unpacked(kept.start), unpacked(kept.end), kept.coefficient});
+        lines.push_back(kept.line);
     }
     std::reverse(periods.begin(), periods.end());
     std::reverse(lines.begin(), lines.end());

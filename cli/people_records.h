@@ -31,8 +31,17 @@ private:
     // moved or sorted to group them, and adding one writes nowhere but at
     // the end; periods live in blocks that never move, so a million rows
     // cost no copying as they arrive.
+    // Dates packed to four bytes (years 1..9999): a million periods are
+    // then 24 MB to fault in rather than 40.
+    struct PackedDate {
+        std::int16_t year;
+        std::int8_t month;
+        std::int8_t day;
+    };
     struct Entry {
-        ServicePeriod period;
+        PackedDate start;
+        PackedDate end;
+        double coefficient;
         std::uint32_t line;  // saturates beyond 2^32 - 1: far past any sheet
         std::uint32_t previous;
     };

@@ -33,8 +33,7 @@ void RowCalculator::readDateField(int field, std::string_view name, std::string_
         result.problems.push_back({field, dateProblem(name, text, reading, dateWording_)});
 }
 
-RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
-                                   std::string_view coefficient) const
+RowResult RowCalculator::read(std::string_view start, std::string_view end, std::string_view coefficient) const
 {
     RowResult result;
     ServicePeriod& period = result.read;
@@ -49,21 +48,24 @@ RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
             result.problems.push_back(
                 {kCoefficientField, coefficientProblem(coefficient, factor.status, settings_.locale.decimalSeparator)});
     }
+    if (result.problems.empty() && period.start > period.end)
+        result.problems.push_back({0, std::string(kReversedDatesWarning)});
+    return result;
+}
+
+RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
+                                   std::string_view coefficient) const
+{
+    RowResult result = read(start, end, coefficient);
     if (!result.problems.empty())
         return result;
-
-    const PeriodLength length = periodLength(period, settings_.lastDayIncluded);
-    switch (length.fault) {
-    case PeriodFault::None:
+    // Dates read are calendar dates in order, so the only fault left is a
+    // coefficient that makes the period too long to count.
+    const PeriodLength length = periodLength(result.read, settings_.lastDayIncluded);
+    if (length.fault == PeriodFault::None)
         result.period = length.period;
-        break;
-    case PeriodFault::Reversed:
-        result.problems.push_back({0, std::string(kReversedDatesWarning)});
-        break;
-    case PeriodFault::OutOfRange:
+    else
         result.problems.push_back({kCoefficientField, coefficientTooLargeForPeriod(coefficient)});
-        break;
-    }
     return result;
 }
 

@@ -32,8 +32,8 @@ struct RowProblem {
 };
 
 struct RowResult {
-    std::optional<Period> period;  // empty when a problem stopped the row
-    ServicePeriod read;            // the period as read, when `period` is set
+    std::optional<Period> period;  // calculate() only; empty when a problem stopped the row
+    ServicePeriod read;            // the period as read, when there is no problem
     std::vector<RowProblem> problems;
 };
 
@@ -41,7 +41,11 @@ class RowCalculator {
 public:
     explicit RowCalculator(const CalculationSettings& settings);
 
-    // An empty coefficient text means the default, 1.
+    // The period as read, without its length: each field that cannot be
+    // used and an end before the start are problems. An empty coefficient
+    // text means the default, 1.
+    RowResult read(std::string_view start, std::string_view end, std::string_view coefficient) const;
+    // read(), then the period's length.
     RowResult calculate(std::string_view start, std::string_view end, std::string_view coefficient) const;
 
     const CalculationSettings& settings() const { return settings_; }
