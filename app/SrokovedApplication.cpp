@@ -1,5 +1,6 @@
 #include "SrokovedApplication.h"
 
+#include "CoreErrorText.h"
 #include "DesignFont.h"
 #include "ErrorReport.h"
 
@@ -42,6 +43,8 @@ bool SrokovedApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const srokoved::CoreError& error) {
+        showErrorReport(coreErrorText(error));
     } catch (const std::exception& error) {
         showErrorReport(QString::fromUtf8(error.what()));
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include "date_text.h"
 #include "report_quote.h"
+#include "shared_messages.h"
 
 namespace srokoved::cli {
 
@@ -81,7 +82,7 @@ std::string helpText(const DateFieldFormat& dateFormat, std::string_view decimal
            "допустимы. Каждая строка печатается как есть, затем тот же разделитель и срок.\n"
            "Пустые строки и строки, начинающиеся с «#», печатаются без изменений.\n"
            "\n"
-           "Даты: ГГГГ-ММ-ДД или " + dateLayoutText(dateFormat) + " (формат даты текущей локали).\n"
+           "Даты: ГГГГ-ММ-ДД или " + messages::dateLayoutHint(dateFormat) + " (формат даты текущей локали).\n"
            "Коэффициент: по умолчанию 1; десятичный разделитель «" + std::string(decimalSeparator) +
            "», точка тоже принимается.\n"
            "Локаль берётся из LC_ALL, затем LC_TIME и LC_NUMERIC, затем LANG.\n"

@@ -1,6 +1,7 @@
 #include "date_text.h"
 
 #include "date_field.h"
+#include "shared_messages.h"
 
 #include <algorithm>
 #include <array>
@@ -23,25 +24,11 @@ std::size_t utf8Places(std::string_view text)
 
 } // namespace
 
-std::string dateLayoutText(const DateFieldFormat& format)
-{
-    const std::string& s = format.separator;
-    switch (format.order) {
-    case DateOrder::MonthDayYear:
-        return "ММ" + s + "ДД" + s + "ГГГГ";
-    case DateOrder::YearMonthDay:
-        return "ГГГГ" + s + "ММ" + s + "ДД";
-    case DateOrder::DayMonthYear:
-        break;
-    }
-    return "ДД" + s + "ММ" + s + "ГГГГ";
-}
-
 DateTextReader::DateTextReader(DateFieldFormat format, int currentYear)
     : format_(std::move(format)), currentYear_(currentYear)
 {
-    const std::string iso = dateLayoutText(DateFieldFormat{DateOrder::YearMonthDay, "-"});
-    const std::string field = dateLayoutText(format_);
+    const std::string iso = messages::dateLayoutHint(DateFieldFormat{DateOrder::YearMonthDay, "-"});
+    const std::string field = messages::dateLayoutHint(format_);
     acceptedForms_ = field == iso ? iso : iso + " или " + field;
 }
 
