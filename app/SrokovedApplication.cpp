@@ -3,6 +3,7 @@
 #include "CoreErrorText.h"
 #include "DesignFont.h"
 #include "ErrorReport.h"
+#include "srokoved_version.h"
 
 #include <QIcon>
 #include <QImageReader>
@@ -31,7 +32,7 @@ SrokovedApplication::SrokovedApplication(int& argc, char** argv) : QApplication(
     // The name places the user's skin folder; the title shown to the user
     // comes from applicationTitle().
     setApplicationName(QStringLiteral("srokoved"));
-    setApplicationVersion(QStringLiteral("1.0"));
+    setApplicationVersion(QString::fromUtf8(srokoved::kVersion));
     setDesktopFileName(QStringLiteral("srokoved"));
 
     setWindowIcon(programIcon());

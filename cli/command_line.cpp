@@ -3,6 +3,7 @@
 #include "date_text.h"
 #include "report_quote.h"
 #include "shared_messages.h"
+#include "srokoved_version.h"
 
 namespace srokoved::cli {
 
@@ -98,7 +99,7 @@ std::string helpText(const DateFieldFormat& dateFormat, std::string_view decimal
 
 std::string versionText()
 {
-    return std::string(kProgram) + " " + SROKOVED_VERSION + "\n";
+    return std::string(kProgram) + " " + std::string(kVersion) + "\n";
 }
 
 } // namespace srokoved::cli

@@ -2,6 +2,7 @@
 
 #include "date_field.h"
 #include "shared_messages.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -11,16 +12,6 @@ namespace srokoved::cli {
 namespace {
 
 constexpr std::size_t kFieldPlaces = 10;
-
-// Characters, not bytes: the separator may take more than one byte.
-std::size_t utf8Places(std::string_view text)
-{
-    std::size_t places = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++places;
-    return places;
-}
 
 } // namespace
 
@@ -38,7 +29,8 @@ bool DateTextReader::readLayout(std::string_view text, CivilDate& date) const
     // two-digit year is typed that way ("19.06.10  "); the surrounding blanks
     // of a batch field are gone by now, so put the tail back.
     std::array<char, 32> padded{};
-    const std::size_t places = utf8Places(text);
+    // Characters, not bytes: the separator may take more than one byte.
+    const std::size_t places = utf8Length(text);
     if (places < kFieldPlaces && text.size() + (kFieldPlaces - places) <= padded.size()) {
         // std::copy, not memcpy: an empty field may have no data pointer at
         // all, and memcpy from a null pointer is undefined even for 0 bytes.

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "ApplicationTitle.h"
 #include "DateInputMessage.h"
 #include "DesignedFontSizes.h"
 #include "FormScaling.h"
@@ -24,6 +25,7 @@ namespace {
 
 const QString kSkinName = QStringLiteral("Vista (internal)");
 const QPoint kDesignedPosition(192, 107);
+const QString kWebAddress = QStringLiteral("srokoved.example.org");
 
 std::string utf8(const QString& text)
 {
@@ -46,6 +48,8 @@ TForm1::TForm1(QWidget* parent)
       sSkinManager1(new TsSkinManager(this)), regionalSettings_(regionalSettingsFromLocale(locale()))
 {
     setupUi(this);
+    // The title carries the version, which only the build knows.
+    setWindowTitle(applicationTitle() + QStringLiteral("  ") + kWebAddress);
     applyDesignedFontSizes(this);
     // Before the skin: once a style sheet is in effect, Qt no longer passes
     // the window font on to the controls that use it.
