@@ -3,6 +3,8 @@
 #include "case_folding.h"
 #include "date_text.h"
 #include "report_quote.h"
+#include "shared_messages.h"
+#include "srokoved_version.h"
 
 #include <algorithm>
 #include <array>
@@ -242,7 +244,7 @@ std::string helpText(const DateFieldFormat& dateFormat, std::string_view decimal
            "начинающиеся с «#», печатаются без изменений. Пустая ячейка ФИО продолжает\n"
            "сотрудника строкой выше.\n"
            "\n"
-           "Даты: ГГГГ-ММ-ДД или " + dateLayoutText(dateFormat) + " (формат даты текущей локали; день и месяц\n"
+           "Даты: ГГГГ-ММ-ДД или " + messages::dateLayoutHint(dateFormat) + " (формат даты текущей локали; день и месяц\n"
            "можно без ведущего нуля). Конец «н.в.», «по н.в.» или «по настоящее время» —\n"
            "сегодня. Год из двух цифр не принимается: он неоднозначен (63 — это 1963 или\n"
            "2063?); покажите в таблице годы четырьмя цифрами или добавьте --two-digit-years.\n"
@@ -283,7 +285,7 @@ std::string helpText(const DateFieldFormat& dateFormat, std::string_view decimal
 
 std::string versionText()
 {
-    return std::string(kProgram) + " " + SROKOVED_VERSION + "\n";
+    return std::string(kProgram) + " " + std::string(kVersion) + "\n";
 }
 
 } // namespace srokoved::cli

@@ -1,25 +1,13 @@
 #include "date_text.h"
 
-namespace srokoved::cli {
+#include "shared_messages.h"
 
-std::string dateLayoutText(const DateFieldFormat& format)
-{
-    const std::string& s = format.separator;
-    switch (format.order) {
-    case DateOrder::MonthDayYear:
-        return "ММ" + s + "ДД" + s + "ГГГГ";
-    case DateOrder::YearMonthDay:
-        return "ГГГГ" + s + "ММ" + s + "ДД";
-    case DateOrder::DayMonthYear:
-        break;
-    }
-    return "ДД" + s + "ММ" + s + "ГГГГ";
-}
+namespace srokoved::cli {
 
 std::string acceptedDateForms(const DateFieldFormat& format)
 {
-    const std::string iso = dateLayoutText(DateFieldFormat{DateOrder::YearMonthDay, "-"});
-    const std::string field = dateLayoutText(format);
+    const std::string iso = messages::dateLayoutHint(DateFieldFormat{DateOrder::YearMonthDay, "-"});
+    const std::string field = messages::dateLayoutHint(format);
     return field == iso ? iso : iso + " или " + field;
 }
 

@@ -1,14 +1,11 @@
 #pragma once
-// How the command line names the date forms it reads, for help and messages.
+// How the command line names the date forms it reads, for messages.
 
 #include "date_field_format.h"
 
 #include <string>
 
 namespace srokoved::cli {
-
-// The field layout for people: "ДД.ММ.ГГГГ", "ММ/ДД/ГГГГ", "ГГГГ-ММ-ДД".
-std::string dateLayoutText(const DateFieldFormat& format);
 
 // "ГГГГ-ММ-ДД или ДД.ММ.ГГГГ"; the ISO form alone when the locale's is the same.
 std::string acceptedDateForms(const DateFieldFormat& format);

@@ -2,6 +2,7 @@
 
 #include "date_text.h"
 #include "period_length.h"
+#include "shared_messages.h"
 
 namespace srokoved::cli {
 
@@ -49,7 +50,7 @@ RowResult RowCalculator::read(std::string_view start, std::string_view end, std:
                 {kCoefficientField, coefficientProblem(coefficient, factor.status, settings_.locale.decimalSeparator)});
     }
     if (result.problems.empty() && period.start > period.end)
-        result.problems.push_back({0, std::string(kReversedDatesWarning)});
+        result.problems.push_back({0, std::string(messages::kReversedDates)});
     return result;
 }
 

@@ -15,11 +15,9 @@
 
 namespace srokoved::cli {
 
-inline constexpr std::string_view kReversedDatesWarning = "Конечная дата не может быть раньше чем начальная!!";
-
 // The rules every row of a run is read and counted by.
 struct CalculationSettings {
-    LocaleSettings locale;
+    RegionalSettings locale;
     int currentYear = 2000;
     CivilDate today;                   // what «по н.в.» in an end field stands for
     bool lastDayIncluded = false;      // --inclusive

@@ -183,7 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                             DateOrder::YearMonthDay};
     static constexpr const char* kDateSeparators[] = {".", "/", "-"};
     static constexpr const char* kDecimalSeparators[] = {",", "."};
-    LocaleSettings settings;
+    RegionalSettings settings;
     settings.dateFormat = DateFieldFormat{kOrders[data[0] % 3], kDateSeparators[data[0] / 3 % 3]};
     settings.decimalSeparator = kDecimalSeparators[data[0] / 9 % 2];
     const bool withTotal = data[0] / 18 % 2 != 0;
