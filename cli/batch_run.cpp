@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "line_fields.h"
+#include "shared_messages.h"
 
 #include <algorithm>
 #include <charconv>
@@ -66,7 +67,7 @@ void BatchRun::processLine(std::string_view line)
 
     const RowResult result = calculator_.calculate(row.fields[0], row.fields[1], row.count == 3 ? row.fields[2] : "");
     if (result.reversed)
-        report(kReversedDatesWarning);
+        report(messages::kReversedDates);
     for (const RowProblem& problem : result.problems)
         report(problem.message);
     if (!result.period) {
@@ -95,11 +96,11 @@ ExitStatus BatchRun::finish()
         try {
             const Period sum = total_.result();
             writeLine(kTotalLabel, totalSeparator_.value_or(';'), sum);
-        } catch (const RangeError& error) {
+        } catch (const CoreError& error) {
             anyFailed_ = true;
             err_.append(kTotalLabel);
             err_.append(": ");
-            err_.append(error.what());
+            err_.append(messages::rangeFailure(error.kind()));
             err_.append('\n');
         }
     }

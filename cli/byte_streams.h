@@ -1,6 +1,6 @@
 #pragma once
-// Large-block reading and writing on file descriptors, so that a batch of a
-// million lines costs a few hundred system calls and no allocation per line.
+// Large-block reading and writing on file descriptors, so that a long batch
+// costs few system calls and no allocation per line.
 
 #include <algorithm>
 #include <cstddef>

@@ -2,6 +2,8 @@
 
 #include "date_text.h"
 #include "report_quote.h"
+#include "shared_messages.h"
+#include "srokoved_version.h"
 
 namespace srokoved::cli {
 
@@ -81,7 +83,7 @@ std::string helpText(const DateFieldFormat& dateFormat, std::string_view decimal
            "допустимы. Каждая строка печатается как есть, затем тот же разделитель и срок.\n"
            "Пустые строки и строки, начинающиеся с «#», печатаются без изменений.\n"
            "\n"
-           "Даты: ГГГГ-ММ-ДД или " + dateLayoutText(dateFormat) + " (формат даты текущей локали).\n"
+           "Даты: ГГГГ-ММ-ДД или " + messages::dateLayoutHint(dateFormat) + " (формат даты текущей локали).\n"
            "Коэффициент: по умолчанию 1; десятичный разделитель «" + std::string(decimalSeparator) +
            "», точка тоже принимается.\n"
            "Локаль берётся из LC_ALL, затем LC_TIME и LC_NUMERIC, затем LANG.\n"
@@ -97,7 +99,7 @@ std::string helpText(const DateFieldFormat& dateFormat, std::string_view decimal
 
 std::string versionText()
 {
-    return std::string(kProgram) + " " + SROKOVED_VERSION + "\n";
+    return std::string(kProgram) + " " + std::string(kVersion) + "\n";
 }
 
 } // namespace srokoved::cli

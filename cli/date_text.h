@@ -41,9 +41,6 @@ inline bool readIsoDate(std::string_view text, CivilDate& date)
     return true;
 }
 
-// The field layout for people: "ДД.ММ.ГГГГ", "ММ/ДД/ГГГГ", "ГГГГ-ММ-ДД".
-std::string dateLayoutText(const DateFieldFormat& format);
-
 class DateTextReader {
 public:
     // currentYear drives the two-digit-year window of the field format.

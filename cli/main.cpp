@@ -36,7 +36,7 @@ int run(const CommandLine& commandLine)
         return kExitOk;
     }
 
-    const LocaleSettings settings = localeSettingsFromEnvironment();
+    const srokoved::RegionalSettings settings = localeSettingsFromEnvironment();
     if (commandLine.action == Action::Help) {
         std::fputs(helpText(settings.dateFormat, settings.decimalSeparator).c_str(), stdout);
         return kExitOk;

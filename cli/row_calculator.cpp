@@ -1,8 +1,9 @@
 #include "row_calculator.h"
 
-#include "calendar_period.h"
 #include "errors.h"
+#include "period_between.h"
 #include "report_quote.h"
+#include "shared_messages.h"
 
 namespace srokoved::cli {
 
@@ -14,7 +15,7 @@ constexpr int kCoefficientField = 3;
 
 } // namespace
 
-RowCalculator::RowCalculator(const LocaleSettings& settings, int currentYear)
+RowCalculator::RowCalculator(const RegionalSettings& settings, int currentYear)
     : dates_(settings.dateFormat, currentYear), decimalSeparator_(settings.decimalSeparator)
 {
 }
@@ -47,21 +48,14 @@ RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
     if (!result.problems.empty())
         return result;
 
-    // Straight from the calendar dates: valid dates survive the trip through
-    // date values unchanged, so periodBetween would give the same period.
-    // Without a coefficient (the default, 1) scalePeriod would hand the
-    // period back as it is. The period goes into the result directly: a
-    // named copy of it would be stored field by field and read back whole,
-    // which stalls on every row.
+    // The period goes into the result directly: a named copy of it would be
+    // stored field by field and read back whole, which stalls on every row.
     result.reversed = startDate > endDate;
-    result.period = unscaledPeriod(startDate, endDate);
-    if (coefficient.empty())
-        return result;
     try {
-        result.period = scalePeriod(*result.period, factor.value);
-    } catch (const RangeError& error) {
-        result.period.reset();
-        result.problems.push_back({kCoefficientField, "коэффициент " + quoteForReport(coefficient) + ": " + error.what()});
+        result.period = periodBetween(startDate, endDate, factor.value);
+    } catch (const CoreError& error) {
+        result.problems.push_back({kCoefficientField, "коэффициент " + quoteForReport(coefficient) + ": " +
+                                                          std::string(messages::rangeFailure(error.kind()))});
     }
     return result;
 }

@@ -14,8 +14,6 @@
 
 namespace srokoved::cli {
 
-inline constexpr std::string_view kReversedDatesWarning = "Конечная дата не может быть раньше чем начальная!!";
-
 struct RowProblem {
     int field = 0;        // 1-based position of the field at fault
     std::string message;  // Russian, without saying where the field stands
@@ -29,7 +27,7 @@ struct RowResult {
 
 class RowCalculator {
 public:
-    RowCalculator(const LocaleSettings& settings, int currentYear);
+    RowCalculator(const RegionalSettings& settings, int currentYear);
 
     // An empty coefficient text means the default, 1.
     RowResult calculate(std::string_view start, std::string_view end, std::string_view coefficient) const;

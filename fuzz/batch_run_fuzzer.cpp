@@ -11,6 +11,7 @@
 #include "batch_run.h"
 #include "fuzz_check.h"
 #include "row_calculator.h"
+#include "shared_messages.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -146,7 +147,7 @@ Reports readReports(std::string_view err, std::size_t lineCount)
 bool anyFailure(const std::vector<std::string>& reports)
 {
     for (const std::string& report : reports)
-        if (report != kReversedDatesWarning)
+        if (report != messages::kReversedDates)
             return true;
     return false;
 }
@@ -161,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                             DateOrder::YearMonthDay};
     static constexpr const char* kDateSeparators[] = {".", "/", "-"};
     static constexpr const char* kDecimalSeparators[] = {",", "."};
-    LocaleSettings settings;
+    RegionalSettings settings;
     settings.dateFormat = DateFieldFormat{kOrders[data[0] % 3], kDateSeparators[data[0] / 3 % 3]};
     settings.decimalSeparator = kDecimalSeparators[data[0] / 9 % 2];
     const bool withTotal = data[0] / 18 % 2 != 0;

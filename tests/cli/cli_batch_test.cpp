@@ -56,6 +56,12 @@ struct BadLineCase {
     std::string message;  // the whole report for the line, after "строка 2: "
 };
 
+// Listings show the case's name, not a dump of its bytes.
+void PrintTo(const BadLineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class BadLine : public testing::TestWithParam<BadLineCase> {};
 
 // The bad line sits between two good ones: it alone is missing from the

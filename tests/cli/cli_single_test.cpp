@@ -22,6 +22,12 @@ struct SingleCase {
     std::string message; // a part of stderr; empty when stderr must be empty
 };
 
+// Listings show the case's name, not a dump of its bytes.
+void PrintTo(const SingleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SingleRun : public testing::TestWithParam<SingleCase> {};
 
 TEST_P(SingleRun, PrintsPeriodOrReportsArgument)
@@ -90,6 +96,12 @@ struct UsageCase {
     std::vector<std::string> arguments;
     std::string message;
 };
+
+// Listings show the case's name, not a dump of its bytes.
+void PrintTo(const UsageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BadUsage : public testing::TestWithParam<UsageCase> {};
 

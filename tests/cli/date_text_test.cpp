@@ -55,9 +55,16 @@ TEST(IsoDate, ReadsOnlyRealDatesInTheExactShape)
 }
 
 struct ReadCase {
+    std::string_view name;
     std::string_view text;
     std::optional<CivilDate> date;
 };
+
+// Listings show the case's name, not a dump of its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DateTextRead : public testing::TestWithParam<ReadCase> {};
 
@@ -78,15 +85,16 @@ TEST_P(DateTextRead, ReadsIsoOrThePaddedField)
 INSTANTIATE_TEST_SUITE_P(
     Texts, DateTextRead,
     testing::Values(
-        ReadCase{std::string_view(), std::nullopt},
-        ReadCase{"", std::nullopt},
-        ReadCase{" ", std::nullopt},
-        ReadCase{"2010-06-19", CivilDate{2010, 6, 19}},
-        ReadCase{"19.06.2010", CivilDate{2010, 6, 19}},
-        ReadCase{"19.06.10", CivilDate{2010, 6, 19}},
-        ReadCase{"19.06.1", CivilDate{2001, 6, 19}},
-        ReadCase{"19.06.", std::nullopt},
-        ReadCase{"19.06.2010x", std::nullopt}));
+        ReadCase{"NoDataPointer", std::string_view(), std::nullopt},
+        ReadCase{"Empty", "", std::nullopt},
+        ReadCase{"Blank", " ", std::nullopt},
+        ReadCase{"Iso", "2010-06-19", CivilDate{2010, 6, 19}},
+        ReadCase{"PaddedField", "19.06.2010", CivilDate{2010, 6, 19}},
+        ReadCase{"TwoDigitYear", "19.06.10", CivilDate{2010, 6, 19}},
+        ReadCase{"OneDigitYear", "19.06.1", CivilDate{2001, 6, 19}},
+        ReadCase{"NoYear", "19.06.", std::nullopt},
+        ReadCase{"TrailingLetter", "19.06.2010x", std::nullopt}),
+    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace srokoved::cli
