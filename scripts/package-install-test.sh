@@ -11,7 +11,6 @@
 # build/package-test/ so that a second run starts from it in seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
 bash scripts/need-packages.sh debootstrap lintian appstream desktop-file-utils xvfb xdotool
 
 work=$PWD/build/package-test
@@ -31,9 +30,7 @@ fail() {
 }
 
 # --- the package -------------------------------------------------------------
-rm -f build/package/srokoved_*.deb
-cmake --preset package
-cmake --build --preset package -j"$(nproc)"
+bash scripts/package.sh
 debs=(build/package/srokoved_*_amd64.deb)
 ((${#debs[@]} == 1)) || fail "expected one package, found: ${debs[*]}"
 deb=$PWD/${debs[0]}
@@ -81,7 +78,7 @@ step_done "fresh root"
 rm -f "$root/etc/apt/sources.list"
 shopt -s nullglob
 for sources in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    cp "$sources" "$root$sources"
+    if [[ -e $sources ]]; then cp "$sources" "$root$sources"; fi
 done
 shopt -u nullglob
 for keys in /etc/apt/trusted.gpg.d /etc/apt/keyrings /usr/share/keyrings; do
@@ -97,9 +94,11 @@ in_root() {
     chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
         DEBIAN_FRONTEND=noninteractive "$@"
 }
-# Everything but what apt, dpkg and the kernel keep changing by themselves.
+# Everything but what apt, dpkg and the kernel keep changing by themselves,
+# and the home folder, where the programs may keep the user's settings (a
+# purge leaves those, as it should).
 list_files() {
-    in_root find / -xdev \( -path /proc -o -path /tmp -o -path /run -o -path /var/cache \
+    in_root find / -xdev \( -path /proc -o -path /tmp -o -path /run -o -path /root -o -path /var/cache \
         -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path /var/log \) -prune -o -print | sort
 }
 list_files > "$work/files-before"
@@ -137,7 +136,7 @@ declare -A caption=(
     [srokoved-stazh.desktop]="Стаж по периодам"
 )
 visible_window_of() {
-    DISPLAY=$display xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1
+    DISPLAY=$display xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1 || true
 }
 for entry in "${desktop_entries[@]}"; do
     name=${entry##*/}
