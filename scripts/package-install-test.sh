@@ -44,6 +44,13 @@ desktop_entries=("$contents"/usr/share/applications/*.desktop)
 for entry in "${desktop_entries[@]}"; do
     desktop-file-validate "$entry"
 done
+# The software centre's entry launches exactly the package's menu entries
+# (validate-tree does not look for the files its launchables name).
+launchables=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' \
+              "$contents"/usr/share/metainfo/*.metainfo.xml | sort)
+entry_names=$(printf '%s\n' "${desktop_entries[@]##*/}" | sort)
+[[ $launchables == "$entry_names" ]] ||
+    fail "the AppStream launchables ($launchables) are not the menu entries ($entry_names)"
 step_done "lintian and validation"
 
 # --- a fresh Debian 12 root --------------------------------------------------
@@ -67,6 +74,7 @@ mount -t tmpfs -o size=2g,mode=0755 srokoved-package-test "$root"
 if [[ -f $bare_root_copy ]]; then
     tar -C "$root" -xpf "$bare_root_copy"
 else
+    # shellcheck disable=SC2016  # apt's own $(FIELD) placeholders
     mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' |
              awk '$2 == "bookworm" { print $1; exit }')
     debootstrap --variant=minbase bookworm "$root" "${mirror:-http://deb.debian.org/debian/}"
