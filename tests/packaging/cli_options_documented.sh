@@ -11,7 +11,7 @@ mapfile -t options < <(LC_ALL=C.UTF-8 "$cli" --help |
     grep -oE '(^|[[:space:],])--?[a-z][a-z-]*' | sed 's/^[[:space:],]*//' | sort -u)
 ((${#options[@]} > 0)) || { echo "no options found in srokoved-cli --help" >&2; exit 1; }
 
-# shellcheck source=../../packaging/srokoved-cli.bash-completion
+# shellcheck source=SCRIPTDIR/../../packaging/srokoved-cli.bash-completion
 source "$packaging/srokoved-cli.bash-completion"
 COMP_WORDS=(srokoved-cli -)
 COMP_CWORD=1
