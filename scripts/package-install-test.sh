@@ -76,7 +76,7 @@ if [[ -f $bare_root_copy ]]; then
 else
     # shellcheck disable=SC2016  # apt's own $(FIELD) placeholders
     mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' |
-             awk '$2 == "bookworm" { print $1; exit }')
+             awk '$2 == "bookworm" && !found { print $1; found = 1 }')
     debootstrap --variant=minbase bookworm "$root" "${mirror:-http://deb.debian.org/debian/}"
     tar -C "$root" -cpf "$bare_root_copy.part" . && mv "$bare_root_copy.part" "$bare_root_copy"
 fi
@@ -150,7 +150,7 @@ for entry in "${desktop_entries[@]}"; do
     name=${entry##*/}
     [[ -n ${caption[$name]:-} ]] || fail "$name: add the caption its window shows to this script"
     # The command as the menu runs it, without file arguments (%f, %F, %u, %U).
-    command=$(sed -n 's/^Exec=//p' "$entry" | head -n 1 | sed 's/ *%[fFuU]//g')
+    command=$(grep -m 1 '^Exec=' "$entry" | sed 's/^Exec=//; s/ *%[fFuU]//g')
     # shellcheck disable=SC2086  # the command's words
     chroot "$root" env -i PATH=/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$display" $command &
     program_pid=$!

@@ -18,10 +18,17 @@ COMP_CWORD=1
 _srokoved_cli
 completed=" ${COMPREPLY[*]} "
 
+# Roff writes a hyphen as "\-". The pages are read whole first: grep -q
+# leaving a pipe early would fail the pipeline under pipefail.
+declare -A page_text
+for page in "$packaging"/man/en/srokoved-cli.1 "$packaging"/man/ru/srokoved-cli.1; do
+    page_text[$page]=$(sed 's/\\-/-/g' "$page")
+done
+
 missing=0
 for option in "${options[@]}"; do
-    for page in "$packaging"/man/en/srokoved-cli.1 "$packaging"/man/ru/srokoved-cli.1; do
-        if ! sed 's/\\-/-/g' "$page" | grep -qE "(^|[^a-z-])$option([^a-z-]|$)"; then
+    for page in "${!page_text[@]}"; do
+        if ! grep -qE "(^|[^a-z-])$option([^a-z-]|$)" <<<"${page_text[$page]}"; then
             echo "$option is not described in $page" >&2
             missing=1
         fi
