@@ -1,0 +1,72 @@
+#include "RowReading.h"
+
+#include "RegionalSettings.h"
+
+#include "coefficient_reader.h"
+#include "date_field.h"
+#include "errors.h"
+
+#include <QDate>
+#include <QLocale>
+
+namespace {
+
+std::string utf8(const QString& text)
+{
+    return text.toStdString();
+}
+
+} // namespace
+
+RowReadingContext RowReadingContext::current()
+{
+    const RegionalSettings settings = RegionalSettings::fromLocale(QLocale());
+    const QDate today = QDate::currentDate();
+    return {settings.dateFormat, settings.decimalSeparator,
+            srokoved::CivilDate{today.year(), today.month(), today.day()}};
+}
+
+std::optional<srokoved::CivilDate> readCellDate(const QString& text,
+                                                const RowReadingContext& context)
+{
+    return srokoved::readDateField(utf8(text), context.dateFormat, context.today.year);
+}
+
+QString fieldText(const srokoved::CivilDate& date, const RowReadingContext& context)
+{
+    return QString::fromStdString(srokoved::writeDateField(date, context.dateFormat));
+}
+
+QString defaultCoefficientText(const RowReadingContext& context)
+{
+    return QStringLiteral("1") + context.decimalSeparator + QStringLiteral("0");
+}
+
+ReadRow readRow(const PeriodRow& row, const RowReadingContext& context)
+{
+    ReadRow read;
+    const std::optional<srokoved::CivilDate> start = readCellDate(row.start, context);
+    if (!start) {
+        read.fault = RowFault::StartUnreadable;
+        return read;
+    }
+    const std::optional<srokoved::CivilDate> end =
+        row.untilNow ? context.today : readCellDate(row.end, context);
+    if (!end) {
+        read.fault = RowFault::EndUnreadable;
+        return read;
+    }
+    read.period.start = *start;
+    read.period.end = *end;
+    if (row.coefficient.trimmed().isEmpty())
+        return read;
+    try {
+        read.period.coefficient =
+            srokoved::readCoefficient(utf8(row.coefficient), utf8(context.decimalSeparator));
+    } catch (const srokoved::ConversionError&) {
+        read.fault = RowFault::CoefficientNotNumber;
+    } catch (const srokoved::OverflowError&) {
+        read.fault = RowFault::CoefficientTooLarge;
+    }
+    return read;
+}

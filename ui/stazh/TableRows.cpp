@@ -1,0 +1,178 @@
+#include "TableRows.h"
+
+#include "TableColumns.h"
+
+#include "coefficient_reader.h"
+#include "csv_reader.h"
+#include "errors.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+enum class CellKind { Empty, Date, Number, Text };
+
+bool isTotalLine(const QStringList& fields)
+{
+    return !fields.isEmpty() && fields.first().trimmed() == QStringLiteral("Итого");
+}
+
+bool isBlankLine(const QStringList& fields)
+{
+    return std::all_of(fields.cbegin(), fields.cend(),
+                       [](const QString& field) { return field.trimmed().isEmpty(); });
+}
+
+bool readsAsCoefficient(const QString& text, const QString& separator)
+{
+    try {
+        srokoved::readCoefficient(text.toStdString(), separator.toStdString());
+        return true;
+    } catch (const srokoved::CoreError&) {
+        return false;
+    }
+}
+
+// The separator the user does not use: a spreadsheet in another locale
+// writes "1.5" where ours would write "1,5".
+QString otherSeparator(const QString& separator)
+{
+    return separator == QStringLiteral(",") ? QStringLiteral(".") : QStringLiteral(",");
+}
+
+QString coefficientCell(const QString& cell, const RowReadingContext& context)
+{
+    const QString text = cell.trimmed();
+    if (text.isEmpty())
+        return defaultCoefficientText(context);
+    if (readsAsCoefficient(text, context.decimalSeparator))
+        return text;
+    QString swapped = text;
+    swapped.replace(otherSeparator(context.decimalSeparator), context.decimalSeparator);
+    return readsAsCoefficient(swapped, context.decimalSeparator) ? swapped : cell;
+}
+
+CellKind cellKind(const QString& cell, const RowReadingContext& context)
+{
+    const QString text = cell.trimmed();
+    if (text.isEmpty())
+        return CellKind::Empty;
+    if (isUntilNowCell(text) || readCellDate(text, context))
+        return CellKind::Date;
+    if (readsAsCoefficient(coefficientCell(text, context), context.decimalSeparator))
+        return CellKind::Number;
+    return CellKind::Text;
+}
+
+// A column's kind: the kind all its filled cells share, Text when they
+// differ, Empty when none is filled.
+CellKind columnKind(const TextTable& table, int column, const RowReadingContext& context)
+{
+    CellKind kind = CellKind::Empty;
+    for (const QStringList& fields : table) {
+        const CellKind cell = cellKind(fields.value(column), context);
+        if (cell == CellKind::Empty)
+            continue;
+        if (kind != CellKind::Empty && kind != cell)
+            return CellKind::Text;
+        kind = cell;
+    }
+    return kind;
+}
+
+TableColumns columnsByContent(const TextTable& table, const RowReadingContext& context)
+{
+    int width = 0;
+    for (const QStringList& fields : table)
+        width = std::max(width, static_cast<int>(fields.size()));
+    TableColumns columns;
+    for (int column = 0; column < width; ++column) {
+        switch (columnKind(table, column, context)) {
+        case CellKind::Date:
+            if (!columns.start)
+                columns.start = column;
+            else if (!columns.end)
+                columns.end = column;
+            break;
+        case CellKind::Number:
+            if (!columns.coefficient)
+                columns.coefficient = column;
+            break;
+        case CellKind::Text:
+            if (!columns.note)
+                columns.note = column;
+            break;
+        case CellKind::Empty:
+            break;
+        }
+    }
+    return columns;
+}
+
+QString cell(const QStringList& fields, std::optional<int> column)
+{
+    return column ? fields.value(*column) : QString();
+}
+
+QString dateCell(const QString& text, const RowReadingContext& context)
+{
+    const std::optional<srokoved::CivilDate> date = readCellDate(text, context);
+    return date ? fieldText(*date, context) : text.trimmed();
+}
+
+PeriodRow periodRow(const QStringList& fields, const TableColumns& columns,
+                    const RowReadingContext& context)
+{
+    PeriodRow row;
+    row.start = dateCell(cell(fields, columns.start), context);
+    const QString end = cell(fields, columns.end);
+    row.untilNow = isUntilNowCell(end);
+    row.end = row.untilNow ? QString() : dateCell(end, context);
+    row.coefficient = coefficientCell(cell(fields, columns.coefficient), context);
+    row.note = cell(fields, columns.note).trimmed();
+    return row;
+}
+
+} // namespace
+
+TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context)
+{
+    TextTable body;
+    std::copy_if(table.cbegin(), table.cend(), std::back_inserter(body),
+                 [](const QStringList& fields) { return !isBlankLine(fields) && !isTotalLine(fields); });
+    if (body.isEmpty())
+        return {};
+
+    std::optional<TableColumns> columns = columnsFromHeader(body.first());
+    if (columns)
+        body.removeFirst();
+    else
+        columns = columnsByContent(body, context);
+
+    TableRows result;
+    for (const QStringList& fields : std::as_const(body)) {
+        result.rows.append(periodRow(fields, *columns, context));
+        if (result.person.isEmpty())
+            result.person = cell(fields, columns->person).trimmed();
+    }
+    return result;
+}
+
+TextTable readTextTable(const QString& text, char delimiter)
+{
+    const QByteArray bytes = text.toUtf8();
+    srokoved::CsvReader reader(std::string_view(bytes.constData(), bytes.size()), delimiter);
+    srokoved::CsvRecord record;
+    TextTable table;
+    while (reader.next(record)) {
+        QStringList fields;
+        fields.reserve(static_cast<qsizetype>(record.size()));
+        for (const std::string_view field : record.fields())
+            fields.append(QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())));
+        table.append(fields);
+    }
+    return table;
+}
