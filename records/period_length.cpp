@@ -1,0 +1,42 @@
+#include "period_length.h"
+
+#include "day_number.h"
+#include "engine_period.h"
+#include "errors.h"
+
+namespace srokoved {
+
+namespace {
+
+bool hasCalendarDates(const ServicePeriod& period)
+{
+    return isValidDate(period.start.year, period.start.month, period.start.day) &&
+           isValidDate(period.end.year, period.end.month, period.end.day);
+}
+
+} // namespace
+
+PeriodLength periodLength(const ServicePeriod& period, bool lastDayIncluded)
+{
+    if (!hasCalendarDates(period))
+        return {{}, PeriodFault::OutOfRange};
+    if (period.start > period.end)
+        return {{}, PeriodFault::Reversed};
+    const CivilDate end = lastDayIncluded ? dayAfter(period.end) : period.end;
+    try {
+        return {enginePeriod(period.start, end, period.coefficient), PeriodFault::None};
+    } catch (const RangeError&) {
+        return {{}, PeriodFault::OutOfRange};
+    }
+}
+
+std::vector<PeriodLength> periodLengths(std::span<const ServicePeriod> periods, bool lastDayIncluded)
+{
+    std::vector<PeriodLength> lengths;
+    lengths.reserve(periods.size());
+    for (const ServicePeriod& period : periods)
+        lengths.push_back(periodLength(period, lastDayIncluded));
+    return lengths;
+}
+
+} // namespace srokoved

@@ -1,0 +1,33 @@
+#pragma once
+// The length of one service period, or why it cannot be counted.
+
+#include "period.h"
+#include "service_period.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace srokoved {
+
+enum class PeriodFault : std::uint8_t {
+    None,
+    Reversed,   // the start lies after the end
+    OutOfRange, // a date that is not a calendar date in 1..9999, or a coefficient too large
+};
+
+struct PeriodLength {
+    Period period;
+    PeriodFault fault = PeriodFault::None;
+    friend bool operator==(const PeriodLength&, const PeriodLength&) = default;
+};
+
+// The engine's period from start to end, or to the day after the end when the
+// last day counts (01.09.2005–31.08.2010 inclusive is 05л00м00д). A faulty
+// period has an empty `period` and is not counted.
+PeriodLength periodLength(const ServicePeriod& period, bool lastDayIncluded);
+
+// Each period's length, in the record's order.
+std::vector<PeriodLength> periodLengths(std::span<const ServicePeriod> periods, bool lastDayIncluded);
+
+} // namespace srokoved

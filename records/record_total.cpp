@@ -1,0 +1,60 @@
+#include "record_total.h"
+
+#include "day_number.h"
+#include "day_span.h"
+#include "engine_period.h"
+#include "errors.h"
+#include "merged_runs.h"
+#include "overlap_sweep.h"
+#include "period_total.h"
+
+#include <algorithm>
+
+namespace srokoved {
+
+namespace {
+
+void addLengths(PeriodTotal& total, std::span<const PeriodLength> lengths)
+{
+    for (const PeriodLength& length : lengths)
+        if (length.fault == PeriodFault::None)
+            total.add(length.period);
+}
+
+// Throws RangeError when a run's coefficient makes it too long for the engine.
+void addMergedRuns(PeriodTotal& total, std::span<const DaySpan> sortedSpans)
+{
+    for (const CoefficientRun& run : mergedRuns(sortedSpans)) {
+        const CivilDate dayAfterRun = dayAfter(dateOfDayNumber(run.last));
+        total.add(enginePeriod(dateOfDayNumber(run.first), dayAfterRun, run.coefficient));
+    }
+}
+
+} // namespace
+
+RecordTotal countRecord(std::span<const ServicePeriod> periods, const CountingRules& rules)
+{
+    RecordTotal result;
+    result.lengths = periodLengths(periods, rules.lastDayIncluded);
+    result.periodsCounted = static_cast<std::size_t>(std::count_if(
+        result.lengths.begin(), result.lengths.end(),
+        [](const PeriodLength& length) { return length.fault == PeriodFault::None; }));
+
+    const std::vector<DaySpan> spans = daySpans(periods, result.lengths, rules.lastDayIncluded);
+    result.overlaps = overlapsAmong(spans);
+    result.daysCoveredMoreThanOnce = daysCoveredMoreThanOnce(spans);
+
+    try {
+        PeriodTotal total;
+        if (rules.overlapsCountOnce)
+            addMergedRuns(total, spans);
+        else
+            addLengths(total, result.lengths);
+        result.total = total.result();
+    } catch (const RangeError&) {
+        result.totalOutOfRange = true;
+    }
+    return result;
+}
+
+} // namespace srokoved

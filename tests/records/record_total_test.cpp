@@ -1,0 +1,134 @@
+#include "record_total.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace srokoved {
+namespace {
+
+constexpr CountingRules kAsGiven{.lastDayIncluded = true, .overlapsCountOnce = false};
+constexpr CountingRules kOnce{.lastDayIncluded = true, .overlapsCountOnce = true};
+
+TEST(CountRecord, TotalsAsGivenAndWithOverlapsCountedOnce)
+{
+    const struct {
+        const char* name;
+        std::vector<ServicePeriod> periods;
+        bool lastDayIncluded;
+        const char* asGiven;
+        const char* countedOnce;
+        std::int64_t daysCoveredMoreThanOnce;
+    } cases[] = {
+        {"30 days carry into a month",
+         {{{2020, 1, 10}, {2020, 1, 24}}, {{2020, 3, 10}, {2020, 3, 24}}},
+         true, "00л01м00д", "00л01м00д", 0},
+        {"12 months carry into a year",
+         {{{2020, 1, 1}, {2020, 7, 15}}, {{2021, 1, 1}, {2021, 7, 15}}},
+         true, "01л01м00д", "01л01м00д", 0},
+        {"shared half year at the higher coefficient",
+         {{{2020, 1, 1}, {2020, 12, 31}}, {{2020, 7, 1}, {2021, 12, 31}, 1.5}},
+         true, "03л03м00д", "02л09м00д", 184},
+        // One run from the 1st to the 31st is a month; split at the nested
+        // period's ends it would be 9 + 11 + 11 days.
+        {"nested at the same coefficient is one run",
+         {{{2020, 1, 1}, {2020, 1, 31}}, {{2020, 1, 10}, {2020, 1, 20}}},
+         true, "00л01м11д", "00л01м00д", 11},
+        {"nested at a higher coefficient splits the run",
+         {{{2020, 1, 1}, {2020, 1, 31}}, {{2020, 1, 10}, {2020, 1, 19}, 2.0}},
+         true, "00л01м20д", "00л01м10д", 10},
+        {"nested at a lower coefficient does not",
+         {{{2020, 1, 1}, {2020, 12, 31}, 2.0}, {{2020, 4, 1}, {2020, 6, 30}}},
+         true, "02л03м00д", "02л00м00д", 91},
+        {"coefficients the engine ignores are one",
+         {{{2020, 1, 1}, {2020, 1, 15}, 0.5}, {{2020, 1, 10}, {2020, 1, 31}}},
+         true, "00л01м06д", "00л01м00д", 6},
+        {"last day excluded",
+         {{{2020, 1, 1}, {2020, 2, 1}}, {{2020, 1, 15}, {2020, 2, 15}}},
+         false, "00л02м00д", "00л01м14д", 17},
+        {"merged up to the last calendar day",
+         {{{9999, 1, 1}, {9999, 12, 31}}, {{9999, 6, 1}, {9999, 12, 31}, 2.0}},
+         true, "02л02м00д", "01л07м00д", 214},
+    };
+    for (const auto& c : cases) {
+        const RecordTotal asGiven = countRecord(c.periods, {c.lastDayIncluded, false});
+        const RecordTotal once = countRecord(c.periods, {c.lastDayIncluded, true});
+        EXPECT_EQ(formatPeriod(asGiven.total), c.asGiven) << c.name;
+        EXPECT_EQ(formatPeriod(once.total), c.countedOnce) << c.name;
+        EXPECT_EQ(asGiven.daysCoveredMoreThanOnce, c.daysCoveredMoreThanOnce) << c.name;
+        EXPECT_EQ(once.daysCoveredMoreThanOnce, c.daysCoveredMoreThanOnce) << c.name;
+        EXPECT_EQ(once.overlaps, asGiven.overlaps) << c.name;
+        EXPECT_EQ(once.overlaps.empty(), c.daysCoveredMoreThanOnce == 0) << c.name;
+    }
+}
+
+TEST(CountRecord, PeriodsThatOnlyTouchAreNotJoined)
+{
+    // Joined, 01.01–28.02 at 1.5 would be 00л02м27д; each month alone
+    // rounds its own 29 days × 1.5 up.
+    const struct {
+        std::vector<ServicePeriod> periods;
+        bool lastDayIncluded;
+        const char* total;
+    } cases[] = {
+        {{{{2020, 1, 1}, {2020, 1, 29}, 1.5}, {{2020, 1, 30}, {2020, 2, 28}, 1.5}}, true, "00л02м28д"},
+        {{{{2020, 1, 1}, {2020, 1, 30}, 1.5}, {{2020, 1, 30}, {2020, 2, 29}, 1.5}}, false, "00л02м28д"},
+    };
+    for (const auto& c : cases) {
+        for (const bool overlapsCountOnce : {false, true}) {
+            const RecordTotal result = countRecord(c.periods, {c.lastDayIncluded, overlapsCountOnce});
+            EXPECT_EQ(formatPeriod(result.total), c.total);
+            EXPECT_TRUE(result.overlaps.empty());
+        }
+    }
+}
+
+TEST(CountRecord, FaultyPeriodsAreNotCounted)
+{
+    const std::vector<ServicePeriod> periods{
+        {{2020, 12, 31}, {2020, 1, 1}},
+        {{2020, 2, 30}, {2020, 3, 1}},
+        {{2020, 1, 1}, {2020, 12, 31}},
+        {{2020, 1, 1}, {2020, 12, 31}, 1e300},
+    };
+    for (const CountingRules& rules : {kAsGiven, kOnce}) {
+        const RecordTotal result = countRecord(periods, rules);
+        ASSERT_EQ(result.lengths.size(), 4U);
+        EXPECT_EQ(result.lengths[0].fault, PeriodFault::Reversed);
+        EXPECT_EQ(result.lengths[1].fault, PeriodFault::OutOfRange);
+        EXPECT_EQ(result.lengths[2], (PeriodLength{{1, 0, 0}, PeriodFault::None}));
+        EXPECT_EQ(result.lengths[3].fault, PeriodFault::OutOfRange);
+        EXPECT_EQ(result.periodsCounted, 1U);
+        EXPECT_EQ(formatPeriod(result.total), "01л00м00д");
+        EXPECT_TRUE(result.overlaps.empty());
+        EXPECT_FALSE(result.totalOutOfRange);
+    }
+}
+
+TEST(CountRecord, ASumBeyondTheCountsIsFlagged)
+{
+    // Each period alone is 1999800000 years; twice that does not fit, but
+    // counted once the shared days are one period again.
+    const ServicePeriod wholeCalendar{{1, 1, 1}, {9999, 12, 31}, 200000.0};
+    const std::vector<ServicePeriod> periods{wholeCalendar, wholeCalendar};
+
+    const RecordTotal asGiven = countRecord(periods, kAsGiven);
+    EXPECT_TRUE(asGiven.totalOutOfRange);
+    EXPECT_EQ(asGiven.total, Period{});
+    EXPECT_EQ(asGiven.periodsCounted, 2U);
+
+    const RecordTotal once = countRecord(periods, kOnce);
+    EXPECT_FALSE(once.totalOutOfRange);
+    EXPECT_EQ(once.total, (Period{1999800000, 0, 0}));
+}
+
+TEST(CountRecord, EmptyRecord)
+{
+    const RecordTotal result = countRecord({}, kOnce);
+    EXPECT_EQ(result.total, Period{});
+    EXPECT_EQ(result.periodsCounted, 0U);
+    EXPECT_FALSE(result.totalOutOfRange);
+}
+
+} // namespace
+} // namespace srokoved
