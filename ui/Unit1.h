@@ -20,6 +20,7 @@ private slots:
 
 private:
     void FormCreate();
+    void showPanelMenu(const QPoint& position);
     void fitLabelsToText();
 
     void resetUnconvertibleCoefficient();

@@ -187,7 +187,7 @@ QVariant PeriodListModel::displayText(const PeriodRow& row, const RowCount& coun
 QVariant PeriodListModel::rowMark(const RowCount& count, int role) const
 {
     const bool faulty = count.fault != RowFault::None;
-    if (!faulty && count.overlaps.isEmpty())
+    if (count.fault == RowFault::Blank || (!faulty && count.overlaps.isEmpty()))
         return {};
     switch (role) {
     case Qt::DecorationRole:

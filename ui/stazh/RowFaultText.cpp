@@ -7,6 +7,8 @@ QString rowFaultText(RowFault fault)
     switch (fault) {
     case RowFault::None:
         return {};
+    case RowFault::Blank:
+        return QStringLiteral("Строка пуста");
     case RowFault::StartUnreadable:
         return QStringLiteral("Дата начала не читается");
     case RowFault::EndUnreadable:

@@ -29,7 +29,13 @@ RowReadingContext RowReadingContext::current()
 std::optional<srokoved::CivilDate> readCellDate(const QString& text,
                                                 const RowReadingContext& context)
 {
-    return srokoved::readDateField(utf8(text), context.dateFormat, context.today.year);
+    if (auto date = srokoved::readDateField(utf8(text), context.dateFormat, context.today.year))
+        return date;
+    // Stand-in until the table reader's date forms are merged.
+    const QDate iso = QDate::fromString(text.trimmed(), Qt::ISODate);
+    if (!iso.isValid())
+        return std::nullopt;
+    return srokoved::CivilDate{iso.year(), iso.month(), iso.day()};
 }
 
 QString fieldText(const srokoved::CivilDate& date, const RowReadingContext& context)
@@ -42,9 +48,19 @@ QString defaultCoefficientText(const RowReadingContext& context)
     return QStringLiteral("1") + context.decimalSeparator + QStringLiteral("0");
 }
 
+bool isBlank(const PeriodRow& row)
+{
+    return row.start.trimmed().isEmpty() && row.end.trimmed().isEmpty() && !row.untilNow &&
+           row.note.trimmed().isEmpty();
+}
+
 ReadRow readRow(const PeriodRow& row, const RowReadingContext& context)
 {
     ReadRow read;
+    if (isBlank(row)) {
+        read.fault = RowFault::Blank;
+        return read;
+    }
     const std::optional<srokoved::CivilDate> start = readCellDate(row.start, context);
     if (!start) {
         read.fault = RowFault::StartUnreadable;

@@ -14,6 +14,7 @@
 
 enum class RowFault {
     None,
+    Blank,  // nothing typed yet: not counted, and not marked either
     StartUnreadable,
     EndUnreadable,
     CoefficientNotNumber,
@@ -38,9 +39,13 @@ struct ReadRow {
     RowFault fault = RowFault::None;
 };
 
-// Dates by readCellDate, the coefficient by the main window's conversion
-// rules (blank reads as 1). Reversed dates and a too large coefficient are
-// left to the record model, which knows the engine's limits.
+// No date, end or note typed.
+bool isBlank(const PeriodRow& row);
+
+// Blank rows are a fault of their own. Dates by readCellDate, the
+// coefficient by the main window's conversion rules (blank reads as 1).
+// Reversed dates and a too large coefficient are left to the record model,
+// which knows the engine's limits.
 ReadRow readRow(const PeriodRow& row, const RowReadingContext& context);
 
 // A cell's date in any form a table may hold it: the date field's form, and

@@ -3,7 +3,6 @@
 #include "TableColumns.h"
 
 #include "coefficient_reader.h"
-#include "csv_reader.h"
 #include "errors.h"
 
 #include <QByteArray>
@@ -161,18 +160,14 @@ TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context
     return result;
 }
 
+// Stand-in until the table reader is merged: no quotes.
 TextTable readTextTable(const QString& text, char delimiter)
 {
-    const QByteArray bytes = text.toUtf8();
-    srokoved::CsvReader reader(std::string_view(bytes.constData(), bytes.size()), delimiter);
-    srokoved::CsvRecord record;
     TextTable table;
-    while (reader.next(record)) {
-        QStringList fields;
-        fields.reserve(static_cast<qsizetype>(record.size()));
-        for (const std::string_view field : record.fields())
-            fields.append(QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())));
-        table.append(fields);
+    for (QString line : text.split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        table.append(line.split(QChar::fromLatin1(delimiter)));
     }
     return table;
 }
