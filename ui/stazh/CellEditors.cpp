@@ -5,6 +5,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 
 // Skinned as the main window's fields, without the frame: the cell's grid
@@ -59,6 +61,13 @@ QWidget* DateCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     auto* editor = new TsDateEdit(parent);
     styleAsField(editor, index);
     return editor;
+}
+
+// Typing starts at the first place, as in the main window's date fields.
+void DateCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    CellEditorDelegate::setEditorData(editor, index);
+    static_cast<TsDateEdit*>(editor)->setCursorPosition(0);
 }
 
 // A field left blank stores an empty cell rather than the mask's blanks

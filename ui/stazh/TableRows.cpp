@@ -66,20 +66,34 @@ CellKind cellKind(const QString& cell, const RowReadingContext& context)
     return CellKind::Text;
 }
 
-// A column's kind: the kind all its filled cells share, Text when they
-// differ, Empty when none is filled.
+// A column's kind: the kind of at least half its filled cells, so that a
+// typing error in one row does not hide a date column; Text when no kind
+// holds half, Empty when no cell is filled.
 CellKind columnKind(const TextTable& table, int column, const RowReadingContext& context)
 {
-    CellKind kind = CellKind::Empty;
+    int dates = 0;
+    int numbers = 0;
+    int filled = 0;
     for (const QStringList& fields : table) {
-        const CellKind cell = cellKind(fields.value(column), context);
-        if (cell == CellKind::Empty)
+        switch (cellKind(fields.value(column), context)) {
+        case CellKind::Date:
+            ++dates;
+            break;
+        case CellKind::Number:
+            ++numbers;
+            break;
+        case CellKind::Text:
+            break;
+        case CellKind::Empty:
             continue;
-        if (kind != CellKind::Empty && kind != cell)
-            return CellKind::Text;
-        kind = cell;
+        }
+        ++filled;
     }
-    return kind;
+    if (filled == 0)
+        return CellKind::Empty;
+    if (dates * 2 >= filled)
+        return CellKind::Date;
+    return numbers * 2 >= filled ? CellKind::Number : CellKind::Text;
 }
 
 TableColumns columnsByContent(const TextTable& table, const RowReadingContext& context)
