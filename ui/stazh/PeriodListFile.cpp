@@ -4,26 +4,21 @@
 #include "PeriodColumns.h"
 
 #include "coefficient_reader.h"
+#include "csv_reader.h"
+#include "csv_writer.h"
 #include "errors.h"
+#include "text_encoding.h"
 
 #include <QDate>
-#include <QStringDecoder>
 #include <QStringList>
+
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr char kDelimiter = ';';
-
-// Stand-in until the table writer is merged: quotes where the field needs them.
-QString csvField(const QString& text)
-{
-    if (!text.contains(QChar::fromLatin1(kDelimiter)) && !text.contains(u'"') &&
-        !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString quoted = text;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
 
 QString isoDate(const QString& cell, const RowReadingContext& context)
 {
@@ -45,12 +40,13 @@ QString pointCoefficient(const QString& cell, const RowReadingContext& context)
     return text;
 }
 
-QString csvLine(const QStringList& fields)
+QByteArray csvLine(const QStringList& fields)
 {
-    QStringList quoted;
+    std::vector<std::string> texts;
     for (const QString& field : fields)
-        quoted << csvField(field);
-    return quoted.join(QChar::fromLatin1(kDelimiter)) + QStringLiteral("\r\n");
+        texts.push_back(field.toStdString());
+    const std::vector<std::string_view> views(texts.cbegin(), texts.cend());
+    return QByteArray::fromStdString(srokoved::csvRecordText(views, kDelimiter)) + "\r\n";
 }
 
 } // namespace
@@ -66,7 +62,9 @@ QByteArray periodListFileBytes(const QString& person, const PeriodRows& rows,
         header << QStringLiteral("ФИО");
     header << periodColumnTitle(PeriodColumn::Start) << periodColumnTitle(PeriodColumn::End)
            << periodColumnTitle(PeriodColumn::Coefficient) << periodColumnTitle(PeriodColumn::Note);
-    QString text = csvLine(header);
+    QByteArray bytes(srokoved::kUtf8ByteOrderMark.data(),
+                     static_cast<qsizetype>(srokoved::kUtf8ByteOrderMark.size()));
+    bytes += csvLine(header);
     for (const PeriodRow& row : rows) {
         QStringList fields;
         if (withPerson)
@@ -74,34 +72,24 @@ QByteArray periodListFileBytes(const QString& person, const PeriodRows& rows,
         fields << isoDate(row.start, context)
                << (row.untilNow ? kUntilNowText : isoDate(row.end, context))
                << pointCoefficient(row.coefficient, context) << row.note;
-        text += csvLine(fields);
+        bytes += csvLine(fields);
     }
-    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+    return bytes;
 }
 
 namespace {
 
-// Stand-ins until the table reader's encoding and delimiter detection are
-// merged.
+// The file's text as UTF-8: a byte order mark dropped, Windows-1251
+// decoded.
 QString decodedText(const QByteArray& bytes)
 {
-    QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(body);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder cp1251("windows-1251");
-    return cp1251.decode(body);
-}
-
-char delimiterOf(const QString& text)
-{
-    const QString firstLine = text.section(u'\n', 0, 0);
-    if (firstLine.contains(u';'))
-        return ';';
-    return firstLine.contains(u'\t') ? '\t' : ',';
+    const std::string_view raw(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const srokoved::TextForm form = srokoved::detectTextForm(raw, true);
+    if (form.encoding == srokoved::TextEncoding::Windows1251)
+        return QString::fromStdString(srokoved::windows1251ToUtf8(raw));
+    const std::string_view body =
+        form.byteOrderMark ? raw.substr(srokoved::kUtf8ByteOrderMark.size()) : raw;
+    return QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size()));
 }
 
 } // namespace
@@ -109,5 +97,8 @@ char delimiterOf(const QString& text)
 TableRows periodListFromFileBytes(const QByteArray& bytes, const RowReadingContext& context)
 {
     const QString text = decodedText(bytes);
-    return rowsFromTable(readTextTable(text, delimiterOf(text)), context);
+    const QByteArray firstLine = text.section(u'\n', 0, 0).toUtf8();
+    const char delimiter =
+        srokoved::detectDelimiter(std::string_view(firstLine.constData(), firstLine.size()));
+    return rowsFromTable(readTextTable(text, delimiter), context);
 }

@@ -29,13 +29,19 @@ RowReadingContext RowReadingContext::current()
 std::optional<srokoved::CivilDate> readCellDate(const QString& text,
                                                 const RowReadingContext& context)
 {
-    if (auto date = srokoved::readDateField(utf8(text), context.dateFormat, context.today.year))
+    const std::string utf8Text = utf8(text);
+    if (auto date = srokoved::readDateField(utf8Text, context.dateFormat, context.today.year))
         return date;
-    // Stand-in until the table reader's date forms are merged.
-    const QDate iso = QDate::fromString(text.trimmed(), Qt::ISODate);
-    if (!iso.isValid())
+    srokoved::DateReading reading;
+    srokoved::readDate(utf8(text.trimmed()), dateReadingRules(context), reading);
+    if (reading.fault != srokoved::DateFault::None)
         return std::nullopt;
-    return srokoved::CivilDate{iso.year(), iso.month(), iso.day()};
+    return reading.date;
+}
+
+srokoved::DateReadingRules dateReadingRules(const RowReadingContext& context)
+{
+    return {context.dateFormat, context.today.year, false};
 }
 
 QString fieldText(const srokoved::CivilDate& date, const RowReadingContext& context)

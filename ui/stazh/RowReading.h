@@ -5,6 +5,7 @@
 #include "PeriodRow.h"
 
 #include "date_field_format.h"
+#include "date_reading.h"
 #include "service_period.h"
 #include "tdatetime.h"
 
@@ -52,6 +53,9 @@ ReadRow readRow(const PeriodRow& row, const RowReadingContext& context);
 // whatever the table reader accepts.
 std::optional<srokoved::CivilDate> readCellDate(const QString& text,
                                                 const RowReadingContext& context);
+
+// The rules the table reader reads dates by, for this context.
+srokoved::DateReadingRules dateReadingRules(const RowReadingContext& context);
 
 // The date written as the date field shows it.
 QString fieldText(const srokoved::CivilDate& date, const RowReadingContext& context);

@@ -1,16 +1,23 @@
 #include "TableRows.h"
 
-#include "TableColumns.h"
-
 #include "coefficient_reader.h"
+#include "csv_reader.h"
+#include "date_reading.h"
+#include "table_columns.h"
 #include "errors.h"
 
 #include <QByteArray>
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
+
+using srokoved::ColumnRole;
+using srokoved::TableColumns;
 
 enum class CellKind { Empty, Date, Number, Text };
 
@@ -23,6 +30,11 @@ bool isBlankLine(const QStringList& fields)
 {
     return std::all_of(fields.cbegin(), fields.cend(),
                        [](const QString& field) { return field.trimmed().isEmpty(); });
+}
+
+bool meansUntilNow(const QString& text)
+{
+    return srokoved::meansUntilNow(text.toStdString());
 }
 
 bool readsAsCoefficient(const QString& text, const QString& separator)
@@ -59,7 +71,7 @@ CellKind cellKind(const QString& cell, const RowReadingContext& context)
     const QString text = cell.trimmed();
     if (text.isEmpty())
         return CellKind::Empty;
-    if (isUntilNowCell(text) || readCellDate(text, context))
+    if (meansUntilNow(text) || readCellDate(text, context))
         return CellKind::Date;
     if (readsAsCoefficient(coefficientCell(text, context), context.decimalSeparator))
         return CellKind::Number;
@@ -105,18 +117,18 @@ TableColumns columnsByContent(const TextTable& table, const RowReadingContext& c
     for (int column = 0; column < width; ++column) {
         switch (columnKind(table, column, context)) {
         case CellKind::Date:
-            if (!columns.start)
-                columns.start = column;
-            else if (!columns.end)
-                columns.end = column;
+            if (!columns[ColumnRole::Start])
+                columns[ColumnRole::Start] = column;
+            else if (!columns[ColumnRole::End])
+                columns[ColumnRole::End] = column;
             break;
         case CellKind::Number:
-            if (!columns.coefficient)
-                columns.coefficient = column;
+            if (!columns[ColumnRole::Coefficient])
+                columns[ColumnRole::Coefficient] = column;
             break;
         case CellKind::Text:
-            if (!columns.note)
-                columns.note = column;
+            if (!columns[ColumnRole::Note])
+                columns[ColumnRole::Note] = column;
             break;
         case CellKind::Empty:
             break;
@@ -125,9 +137,23 @@ TableColumns columnsByContent(const TextTable& table, const RowReadingContext& c
     return columns;
 }
 
-QString cell(const QStringList& fields, std::optional<int> column)
+QString cell(const QStringList& fields, const TableColumns& columns, ColumnRole role)
 {
-    return column ? fields.value(*column) : QString();
+    const std::optional<std::size_t> column = columns[role];
+    return column ? fields.value(static_cast<qsizetype>(*column)) : QString();
+}
+
+// The columns the header names, when the first line is one.
+std::optional<TableColumns> columnsFromHeader(const QStringList& fields,
+                                              const RowReadingContext& context)
+{
+    std::vector<std::string> texts;
+    for (const QString& field : fields)
+        texts.push_back(field.toStdString());
+    const std::vector<std::string_view> cells(texts.cbegin(), texts.cend());
+    if (!srokoved::isHeaderRow(cells, dateReadingRules(context)))
+        return std::nullopt;
+    return srokoved::columnsNamedBy(cells);
 }
 
 QString dateCell(const QString& text, const RowReadingContext& context)
@@ -140,12 +166,12 @@ PeriodRow periodRow(const QStringList& fields, const TableColumns& columns,
                     const RowReadingContext& context)
 {
     PeriodRow row;
-    row.start = dateCell(cell(fields, columns.start), context);
-    const QString end = cell(fields, columns.end);
-    row.untilNow = isUntilNowCell(end);
+    row.start = dateCell(cell(fields, columns, ColumnRole::Start), context);
+    const QString end = cell(fields, columns, ColumnRole::End);
+    row.untilNow = meansUntilNow(end);
     row.end = row.untilNow ? QString() : dateCell(end, context);
-    row.coefficient = coefficientCell(cell(fields, columns.coefficient), context);
-    row.note = cell(fields, columns.note).trimmed();
+    row.coefficient = coefficientCell(cell(fields, columns, ColumnRole::Coefficient), context);
+    row.note = cell(fields, columns, ColumnRole::Note).trimmed();
     return row;
 }
 
@@ -159,7 +185,7 @@ TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context
     if (body.isEmpty())
         return {};
 
-    std::optional<TableColumns> columns = columnsFromHeader(body.first());
+    std::optional<TableColumns> columns = columnsFromHeader(body.first(), context);
     if (columns)
         body.removeFirst();
     else
@@ -169,19 +195,23 @@ TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context
     for (const QStringList& fields : std::as_const(body)) {
         result.rows.append(periodRow(fields, *columns, context));
         if (result.person.isEmpty())
-            result.person = cell(fields, columns->person).trimmed();
+            result.person = cell(fields, *columns, ColumnRole::Person).trimmed();
     }
     return result;
 }
 
-// Stand-in until the table reader is merged: no quotes.
 TextTable readTextTable(const QString& text, char delimiter)
 {
+    const QByteArray bytes = text.toUtf8();
+    srokoved::CsvReader reader(std::string_view(bytes.constData(), bytes.size()), delimiter);
+    srokoved::CsvRecord record;
     TextTable table;
-    for (QString line : text.split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        table.append(line.split(QChar::fromLatin1(delimiter)));
+    while (reader.next(record)) {
+        QStringList fields;
+        fields.reserve(static_cast<qsizetype>(record.size()));
+        for (const std::string_view field : record.fields())
+            fields.append(QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())));
+        table.append(fields);
     }
     return table;
 }

@@ -201,16 +201,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<PeriodRows>("rows");
         QTest::newRow("header, columns in any order") << QStringLiteral(
-            "Примечание\tКоэффициент\tКонец\tНачало\n"
+            "Примечание\tКоэф.\tОкончание\tДата начала\n"
             "школа № 5\t1,5\t31.08.2010\t01.09.2005\n"
             "завод\t\tпо н.в.\t01.09.2010\n")
             << PeriodRows{row("01.09.2005", "31.08.2010", "1,5", "школа № 5"),
                           row("01.09.2010", "", "1,0", "завод", true)};
         QTest::newRow("no header: dates, number and text by content") << QStringLiteral(
-            "ООО «Ромашка», инженер\t2005-09-01\t31.08.2010\t1.5\n"
-            "НИИ\t2010-09-01\tн.в.\t1\n")
+            "ООО «Ромашка», инженер\t1.9.2005\t31.08.2010\t1.5\n"
+            "\"НИИ\n(по совместительству)\"\t2010-09-01\tн.в.\t1\n")
             << PeriodRows{row("01.09.2005", "31.08.2010", "1,5", "ООО «Ромашка», инженер"),
-                          row("01.09.2010", "", "1", "НИИ", true)};
+                          row("01.09.2010", "", "1", "НИИ\n(по совместительству)", true)};
         QTest::newRow("a total line copied along is left out") << QStringLiteral(
             "Начало\tКонец\tКоэффициент\tПримечание\tСтаж\n"
             "01.09.2005\t31.08.2010\t1,0\tшкола\t05л00м00д\n"
