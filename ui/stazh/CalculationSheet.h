@@ -9,8 +9,6 @@
 
 class QPrinter;
 
-QString calculationSheetHtml(const CountedList& list);
-
 void printCalculationSheet(const CountedList& list, QPrinter* printer);
 
 // An empty text on success, otherwise what went wrong, for the user.

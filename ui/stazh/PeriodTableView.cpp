@@ -31,9 +31,16 @@ QList<int> PeriodTableView::chosenRows() const
 
 void PeriodTableView::keyPressEvent(QKeyEvent* event)
 {
+    // Tab moves between cells, so Ctrl+Tab is the way out of the table.
+    const Qt::KeyboardModifiers chord = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+        chord.testFlag(Qt::ControlModifier)) {
+        const bool forward = event->key() == Qt::Key_Tab && !chord.testFlag(Qt::ShiftModifier);
+        QAbstractScrollArea::focusNextPrevChild(forward);
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && state() != QAbstractItemView::EditingState &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (enter && state() != QAbstractItemView::EditingState && chord == Qt::NoModifier) {
         const QModelIndex next = moveCursor(QAbstractItemView::MoveNext, Qt::NoModifier);
         if (next.isValid())
             setCurrentIndex(next);

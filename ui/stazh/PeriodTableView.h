@@ -1,6 +1,7 @@
 #pragma once
 // The table of periods: typing in a cell starts editing it, F2 edits it as
-// it is, and Enter outside an editor moves on to the next cell, as Tab does.
+// it is, Enter outside an editor moves on to the next cell, as Tab does, and
+// Ctrl+Tab leaves the table.
 
 #include <QTableView>
 

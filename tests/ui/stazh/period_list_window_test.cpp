@@ -179,6 +179,14 @@ private slots:
         QCOMPARE(totalShown(*window), QStringLiteral("06л00м00д"));
         QVERIFY(window->isModified());
         QVERIFY(window->isWindowModified());
+
+        pressKey(Qt::Key_Escape);
+        pressKey(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), control(*window, "personEdit"));
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control(*window, "lastDayIncluded"));
+        pressKey(Qt::Key_Space);
+        QVERIFY(!control<QCheckBox>(*window, "lastDayIncluded")->isChecked());
     }
 
     void lastDayOptionChangesTheCount()
