@@ -28,7 +28,7 @@ constexpr int kSheetColumns = 6;
 using SheetRow = std::array<SheetCell, kSheetColumns>;
 
 // Shares of the width: №, start, end, coefficient, note, length.
-constexpr std::array<double, kSheetColumns> kColumnShares{0.05, 0.12, 0.12, 0.12, 0.40, 0.19};
+constexpr std::array<double, kSheetColumns> kColumnShares{0.05, 0.12, 0.12, 0.16, 0.34, 0.21};
 
 SheetRow headerRow()
 {
