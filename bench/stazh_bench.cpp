@@ -57,27 +57,20 @@ CountedList thousandRows()
     return window.countedList();
 }
 
-void exportXlsxFile(benchmark::State& state)
-{
-    const CountedList list = thousandRows();
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("стаж.xlsx"));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(exportXlsx(list, path));
-}
+using ListExport = QString (*)(const CountedList&, const QString&);
 
-void exportPdfFile(benchmark::State& state)
+void exportFile(benchmark::State& state, ListExport exportList, const char* fileName)
 {
     const CountedList list = thousandRows();
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("стаж.pdf"));
+    const QString path = folder.filePath(QString::fromUtf8(fileName));
     for (auto _ : state)
-        benchmark::DoNotOptimize(exportPdf(list, path));
+        benchmark::DoNotOptimize(exportList(list, path));
 }
 
 BENCHMARK(pasteAndTotal)->Unit(benchmark::kMillisecond);
-BENCHMARK(exportXlsxFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(exportPdfFile)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exportFile, xlsx, &exportXlsx, "стаж.xlsx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exportFile, pdf, &exportPdf, "стаж.pdf")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
