@@ -1,7 +1,9 @@
 #include "SrokovedApplication.h"
 
+#include "CoreErrorText.h"
 #include "DesignFont.h"
 #include "ErrorReport.h"
+#include "srokoved_version.h"
 
 #include <QIcon>
 #include <QImageReader>
@@ -30,7 +32,7 @@ SrokovedApplication::SrokovedApplication(int& argc, char** argv) : QApplication(
     // The name places the user's skin folder; the title shown to the user
     // comes from applicationTitle().
     setApplicationName(QStringLiteral("srokoved"));
-    setApplicationVersion(QStringLiteral("1.0"));
+    setApplicationVersion(QString::fromUtf8(srokoved::kVersion));
     setDesktopFileName(QStringLiteral("srokoved"));
 
     setWindowIcon(programIcon());
@@ -42,6 +44,8 @@ bool SrokovedApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const srokoved::CoreError& error) {
+        showErrorReport(coreErrorText(error));
     } catch (const std::exception& error) {
         showErrorReport(QString::fromUtf8(error.what()));
     } catch (...) {

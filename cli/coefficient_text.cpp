@@ -11,10 +11,9 @@ CoefficientReading attempt(std::string_view text, std::string_view decimalSepara
 {
     try {
         return {CoefficientStatus::Read, readCoefficient(text, decimalSeparator)};
-    } catch (const ConversionError&) {
-        return {CoefficientStatus::NotANumber};
-    } catch (const OverflowError&) {
-        return {CoefficientStatus::TooLarge};
+    } catch (const CoreError& error) {
+        return {error.kind() == ErrorKind::NotANumber ? CoefficientStatus::NotANumber
+                                                      : CoefficientStatus::TooLarge};
     }
 }
 

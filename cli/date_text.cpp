@@ -1,69 +1,14 @@
 #include "date_text.h"
 
-#include "date_field.h"
-
-#include <algorithm>
-#include <array>
+#include "shared_messages.h"
 
 namespace srokoved::cli {
 
-namespace {
-
-constexpr std::size_t kFieldPlaces = 10;
-
-// Characters, not bytes: the separator may take more than one byte.
-std::size_t utf8Places(std::string_view text)
+std::string acceptedDateForms(const DateFieldFormat& format)
 {
-    std::size_t places = 0;
-    for (const char c : text)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++places;
-    return places;
-}
-
-} // namespace
-
-std::string dateLayoutText(const DateFieldFormat& format)
-{
-    const std::string& s = format.separator;
-    switch (format.order) {
-    case DateOrder::MonthDayYear:
-        return "ММ" + s + "ДД" + s + "ГГГГ";
-    case DateOrder::YearMonthDay:
-        return "ГГГГ" + s + "ММ" + s + "ДД";
-    case DateOrder::DayMonthYear:
-        break;
-    }
-    return "ДД" + s + "ММ" + s + "ГГГГ";
-}
-
-DateTextReader::DateTextReader(DateFieldFormat format, int currentYear)
-    : format_(std::move(format)), currentYear_(currentYear)
-{
-    const std::string iso = dateLayoutText(DateFieldFormat{DateOrder::YearMonthDay, "-"});
-    const std::string field = dateLayoutText(format_);
-    acceptedForms_ = field == iso ? iso : iso + " или " + field;
-}
-
-bool DateTextReader::readLayout(std::string_view text, CivilDate& date) const
-{
-    // The field keeps all ten places, its untyped tail being blanks, and a
-    // two-digit year is typed that way ("19.06.10  "); the surrounding blanks
-    // of a batch field are gone by now, so put the tail back.
-    std::array<char, 32> padded{};
-    const std::size_t places = utf8Places(text);
-    if (places < kFieldPlaces && text.size() + (kFieldPlaces - places) <= padded.size()) {
-        // std::copy, not memcpy: an empty field may have no data pointer at
-        // all, and memcpy from a null pointer is undefined even for 0 bytes.
-        const auto tail = std::copy(text.begin(), text.end(), padded.begin());
-        std::fill_n(tail, kFieldPlaces - places, ' ');
-        text = std::string_view(padded.data(), text.size() + (kFieldPlaces - places));
-    }
-
-    const auto read = readDateField(text, format_, currentYear_);
-    if (read)
-        date = *read;
-    return read.has_value();
+    const std::string iso = messages::dateLayoutHint(DateFieldFormat{DateOrder::YearMonthDay, "-"});
+    const std::string field = messages::dateLayoutHint(format);
+    return field == iso ? iso : iso + " или " + field;
 }
 
 } // namespace srokoved::cli

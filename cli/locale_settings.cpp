@@ -1,5 +1,6 @@
 #include "locale_settings.h"
 
+#include <unicode/calendar.h>
 #include <unicode/datefmt.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
@@ -13,8 +14,8 @@ namespace srokoved::cli {
 
 namespace {
 
-// What the window's toolkit uses for the C locale: day first, and a decimal
-// point.
+// What the window's toolkit uses for the C locale: day first, a decimal
+// point, weeks from Monday.
 constexpr std::string_view kCShortDatePattern = "d MMM yyyy";
 constexpr std::string_view kCDecimalSeparator = ".";
 
@@ -52,6 +53,21 @@ std::string decimalSeparator(const std::string& identifier)
     return separator.empty() ? std::string(kCDecimalSeparator) : separator;
 }
 
+Weekday firstDayOfWeek(const std::string& identifier)
+{
+    if (identifier.empty())
+        return Weekday::Monday;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(icu::Locale(identifier.c_str()), status));
+    if (U_FAILURE(status))
+        return Weekday::Monday;
+    const UCalendarDaysOfWeek first = calendar->getFirstDayOfWeek(status);
+    if (U_FAILURE(status))
+        return Weekday::Monday;
+    // ICU counts from Sunday = 1, ISO from Monday = 1.
+    return first == UCAL_SUNDAY ? Weekday::Sunday : static_cast<Weekday>(first - 1);
+}
+
 const char* nonEmptyVariable(const char* name)
 {
     const char* value = std::getenv(name);
@@ -77,15 +93,17 @@ std::string localeIdentifier(std::string_view posixName)
     return std::string(identifier);
 }
 
-LocaleSettings localeSettingsFor(std::string_view timeLocale, std::string_view numericLocale)
+RegionalSettings localeSettingsFor(std::string_view timeLocale, std::string_view numericLocale)
 {
-    LocaleSettings settings;
-    settings.dateFormat = dateFieldFormatFromPattern(shortDatePattern(localeIdentifier(timeLocale)));
+    RegionalSettings settings;
+    const std::string timeIdentifier = localeIdentifier(timeLocale);
+    settings.dateFormat = dateFieldFormatFromPattern(shortDatePattern(timeIdentifier));
     settings.decimalSeparator = decimalSeparator(localeIdentifier(numericLocale));
+    settings.firstDayOfWeek = firstDayOfWeek(timeIdentifier);
     return settings;
 }
 
-LocaleSettings localeSettingsFromEnvironment()
+RegionalSettings localeSettingsFromEnvironment()
 {
     return localeSettingsFor(environmentLocaleName("LC_TIME"), environmentLocaleName("LC_NUMERIC"));
 }

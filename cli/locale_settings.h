@@ -1,18 +1,13 @@
 #pragma once
-// The user's regional settings the command line reads with: the date field's
-// layout and the decimal separator, from the locale the environment names.
+// The command line's side of the regional settings: the core's value filled
+// from ICU's data for the locale the environment names.
 
-#include "date_field_format.h"
+#include "regional_settings.h"
 
 #include <string>
 #include <string_view>
 
 namespace srokoved::cli {
-
-struct LocaleSettings {
-    DateFieldFormat dateFormat;
-    std::string decimalSeparator = ".";
-};
 
 // The locale name in force for a category, as the C library picks it: LC_ALL,
 // then the category's own variable (e.g. "LC_TIME"), then LANG; an empty
@@ -24,10 +19,10 @@ std::string environmentLocaleName(const char* categoryVariable);
 std::string localeIdentifier(std::string_view posixName);
 
 // Settings for the given locale names (POSIX form; empty means the C locale).
-LocaleSettings localeSettingsFor(std::string_view timeLocale, std::string_view numericLocale);
+RegionalSettings localeSettingsFor(std::string_view timeLocale, std::string_view numericLocale);
 
 // Settings for the locale the environment names. Costs a locale data look-up:
 // call it once per process.
-LocaleSettings localeSettingsFromEnvironment();
+RegionalSettings localeSettingsFromEnvironment();
 
 } // namespace srokoved::cli

@@ -2,6 +2,7 @@
 
 #include "errors.h"
 #include "extended.h"
+#include "period_between.h"
 
 #include <cmath>
 #include <cstdint>
@@ -19,7 +20,7 @@ constexpr std::int64_t kCountMin = std::numeric_limits<std::int32_t>::min();
 
 [[noreturn]] void refuseCoefficient()
 {
-    throw RangeError("Коэффициент слишком велик для расчёта периода");
+    throw CoreError(ErrorKind::CoefficientTooLarge);
 }
 
 struct WholeAndRest {
@@ -75,30 +76,16 @@ Period scalePeriod(const Period& period, double coefficient)
     if (!(roundedDays >= kCountMin && roundedDays <= kCountMax))
         refuseCoefficient();
 
-    std::int64_t newYears = years.whole;
-    std::int64_t newMonths = months.whole;
-    std::int64_t newDays = static_cast<std::int64_t>(roundedDays);
-    if (newDays >= kDaysPerBorrowedMonth) {
-        newMonths += newDays / kDaysPerBorrowedMonth;
-        newDays %= kDaysPerBorrowedMonth;
-    }
-    if (newMonths >= 12) {
-        newYears += newMonths / 12;
-        newMonths %= 12;
-    }
-    if (newYears > kCountMax)
+    const std::optional<Period> scaled =
+        normalisePeriod({years.whole, months.whole, static_cast<std::int64_t>(roundedDays)});
+    if (!scaled)
         refuseCoefficient();
-    return Period{static_cast<int>(newYears), static_cast<int>(newMonths), static_cast<int>(newDays)};
-}
-
-Period periodBetween(TDateTime start, TDateTime end, double coefficient)
-{
-    return scalePeriod(unscaledPeriod(decodeDate(start), decodeDate(end)), coefficient);
+    return *scaled;
 }
 
 std::string CalendarPeriod(TDateTime start, TDateTime end, double coefficient)
 {
-    return formatPeriod(periodBetween(start, end, coefficient));
+    return formatPeriod(periodBetween(decodeDate(start), decodeDate(end), coefficient));
 }
 
 } // namespace srokoved

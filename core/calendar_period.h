@@ -1,7 +1,10 @@
 #pragma once
-// The span between two dates in years, months and days, a borrowed month
-// counting 30 days, optionally multiplied by a coefficient above 1.
+// The steps of the period between two dates in years, months and days, a
+// borrowed month counting 30 days, optionally multiplied by a coefficient
+// above 1. Callers take them together through periodBetween
+// (period_between.h); CalendarPeriod is that calculation on date values.
 
+#include "normalise_period.h"
 #include "period.h"
 #include "tdatetime.h"
 
@@ -9,12 +12,10 @@
 
 namespace srokoved {
 
-inline constexpr int kDaysPerBorrowedMonth = 30;
-
 // The span before any coefficient: not normalised, years may be negative.
 // Inline, counted in locals and put together once: a Period returned from
 // another translation unit is assembled on the stack and read back with one
-// wide load, a stall that a batch of a million rows pays a million times.
+// wide load, a stall that a batch pays on every row.
 inline Period unscaledPeriod(const CivilDate& start, const CivilDate& end)
 {
     int years = 0;
@@ -54,13 +55,13 @@ inline Period unscaledPeriod(const CivilDate& start, const CivilDate& end)
 
 // Multiplies by a coefficient strictly above 1 and normalises (days below 30,
 // months below 12); any other coefficient, NaN included, leaves the period as
-// it is. Throws RangeError when the scaled span is too large to compute
-// exactly.
+// it is. Throws CoreError (CoefficientTooLarge) when the scaled span is too
+// large to compute exactly.
 Period scalePeriod(const Period& period, double coefficient);
 
-Period periodBetween(TDateTime start, TDateTime end, double coefficient);
-
-// The period text shown to the user, e.g. "01л02м15д".
+// The period text shown to the user, e.g. "01л02м15д", of two date values:
+// periodBetween on their calendar dates. Throws CoreError (DateOutOfRange)
+// for a value outside years 1..9999.
 std::string CalendarPeriod(TDateTime start, TDateTime end, double coefficient);
 
 } // namespace srokoved

@@ -167,12 +167,7 @@ Extended applyScale(Extended value, std::int64_t scale)
 
 [[noreturn]] void failConversion(std::string_view text)
 {
-    std::string message;
-    message.reserve(text.size() + 40);
-    message += '\'';
-    message += text;
-    message += "' is not a valid floating point value";
-    throw ConversionError(message);
+    throw CoreError(ErrorKind::NotANumber, std::string(text));
 }
 
 } // namespace
@@ -195,7 +190,7 @@ double handOnCoefficient(Extended value)
 {
     const double rounded = roundToDouble(value);
     if (std::isinf(rounded))
-        throw OverflowError("Floating point overflow");
+        throw CoreError(ErrorKind::BeyondDoubleRange);
     return rounded;
 }
 

@@ -8,13 +8,12 @@
 
 namespace srokoved {
 
-// Converts the text. Throws ConversionError
-// ("'<text>' is not a valid floating point value") on broken syntax or a
-// value beyond the extended range.
+// Converts the text. Throws CoreError (NotANumber, with the text) on broken
+// syntax or a value beyond the extended range.
 Extended convertCoefficient(std::string_view text, std::string_view decimalSeparator);
 
 // Rounds the converted value to the double the calculation uses. Throws
-// OverflowError ("Floating point overflow") beyond the double range.
+// CoreError (BeyondDoubleRange) beyond the double range.
 double handOnCoefficient(Extended value);
 
 // Both steps in turn.

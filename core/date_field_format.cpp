@@ -1,52 +1,13 @@
 #include "date_field_format.h"
 
+#include "utf8.h"
+
 #include <algorithm>
 #include <array>
 
 namespace srokoved {
 
 namespace {
-
-// A code point of the pattern with the bytes it takes there. A malformed
-// UTF-8 sequence comes out as one byte with no value, so scanning always
-// moves on and such bytes never become the separator.
-struct CodePoint {
-    char32_t value;
-    std::string_view bytes;
-    bool valid;
-};
-
-CodePoint decodeFront(std::string_view text)
-{
-    const auto lead = static_cast<unsigned char>(text.front());
-    const CodePoint malformed{0, text.substr(0, 1), false};
-    if (lead < 0x80)
-        return CodePoint{lead, text.substr(0, 1), true};
-
-    std::size_t length = 0;
-    char32_t value = 0;
-    char32_t smallest = 0;  // below this the sequence is an overlong form
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, value = lead & 0x1F, smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, value = lead & 0x0F, smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, value = lead & 0x07, smallest = 0x10000;
-    } else {
-        return malformed;
-    }
-    if (text.size() < length)
-        return malformed;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80)
-            return malformed;
-        value = (value << 6) | (next & 0x3F);
-    }
-    if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-        return malformed;
-    return CodePoint{value, text.substr(0, length), true};
-}
 
 struct Range {
     char32_t first;
@@ -112,7 +73,8 @@ bool isFieldLetter(char32_t c)
     }
 }
 
-bool canSeparate(const CodePoint& c)
+// A malformed byte is never the separator.
+bool canSeparate(const Utf8Character& c)
 {
     return c.valid && !isLetter(c.value) && !(c.value >= '0' && c.value <= '9') &&
            !isBlank(c.value) && !isInvisibleMark(c.value);
@@ -140,8 +102,9 @@ DateFieldFormat dateFieldFormatFromPattern(std::string_view pattern)
     bool quoted = false;
     bool fieldSeen = false;
     while (!pattern.empty()) {
-        const CodePoint c = decodeFront(pattern);
-        pattern.remove_prefix(c.bytes.size());
+        const Utf8Character c = decodeUtf8Front(pattern);
+        const std::string_view bytes = pattern.substr(0, c.length);
+        pattern.remove_prefix(c.length);
         if (c.valid && c.value == '\'') {
             quoted = !quoted;
         } else if (quoted) {
@@ -152,7 +115,7 @@ DateFieldFormat dateFieldFormatFromPattern(std::string_view pattern)
                 fieldSeen = true;
             }
         } else if (canSeparate(c)) {
-            format.separator = std::string(c.bytes);
+            format.separator = std::string(bytes);
             break;
         }
     }

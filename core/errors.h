@@ -1,32 +1,33 @@
 #pragma once
-// The failures the core reports. Each carries the message meant for the user.
+// The failures the core reports: a kind and the data that goes with it, never
+// a sentence. Each caller words them in its own language (see messages/).
 
-#include <stdexcept>
+#include <exception>
 #include <string>
 
 namespace srokoved {
 
-class CoreError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+enum class ErrorKind {
+    NotANumber,           // coefficient text that does not convert; text() holds it
+    BeyondDoubleRange,    // a coefficient that converts but does not fit a double
+    CoefficientTooLarge,  // a scaled span beyond exact computation
+    TotalTooLarge,        // a sum of periods beyond the period's counts
+    DateOutOfRange,       // a date value outside years 1..9999
 };
 
-// Text that is not a number: "'<text>' is not a valid floating point value".
-class ConversionError : public CoreError {
+class CoreError : public std::exception {
 public:
-    using CoreError::CoreError;
-};
+    explicit CoreError(ErrorKind kind, std::string text = {}) : kind_(kind), text_(std::move(text)) {}
 
-// A number that does not fit a double: "Floating point overflow".
-class OverflowError : public CoreError {
-public:
-    using CoreError::CoreError;
-};
+    ErrorKind kind() const noexcept { return kind_; }
+    // The offending text, for the kinds that have one; empty otherwise.
+    const std::string& text() const noexcept { return text_; }
+    // The kind's name, for logs and debuggers; users see the caller's words.
+    const char* what() const noexcept override;
 
-// Input outside what the period arithmetic can compute exactly.
-class RangeError : public CoreError {
-public:
-    using CoreError::CoreError;
+private:
+    ErrorKind kind_;
+    std::string text_;
 };
 
 } // namespace srokoved

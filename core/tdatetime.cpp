@@ -61,7 +61,7 @@ CivilDate decodeDate(TDateTime date)
     const double milliseconds = std::round(date.value * kMillisecondsPerDay);
     const double wholeDays = std::trunc(milliseconds / kMillisecondsPerDay);
     if (!(wholeDays >= kFirstDay && wholeDays <= kLastDay))
-        throw RangeError("Дата вне диапазона от 01.01.0001 до 31.12.9999");
+        throw CoreError(ErrorKind::DateOutOfRange);
 
     const sys_days days{std::chrono::days{static_cast<long long>(wholeDays) + kDayZero}};
     const year_month_day ymd{days};

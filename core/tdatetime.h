@@ -32,7 +32,7 @@ TDateTime encodeDate(const CivilDate& date);
 std::optional<TDateTime> tryEncodeDate(int year, int month, int day);
 
 // The calendar date of a value: taken to the nearest millisecond, then counted
-// in whole days toward zero. Throws RangeError outside years 1..9999.
+// in whole days toward zero. Throws CoreError (DateOutOfRange) outside years 1..9999.
 CivilDate decodeDate(TDateTime date);
 
 } // namespace srokoved

@@ -11,6 +11,7 @@
 #include "extended.h"
 #include "fuzz_check.h"
 #include "literal_scaling.h"
+#include "period_between.h"
 #include "tdatetime.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -119,12 +120,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         start = decodeDate(startValue);
         end = decodeDate(endValue);
-    } catch (const RangeError&) {
+    } catch (const CoreError&) {
         FUZZ_REQUIRE(anyValues);
         try {
             CalendarPeriod(startValue, endValue, coefficient);
             FUZZ_REQUIRE(!"a date outside the calendar was accepted");
-        } catch (const RangeError&) {
+        } catch (const CoreError&) {
         }
         return 0;
     }
@@ -136,13 +137,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::optional<Period> scaled;
     try {
-        scaled = scalePeriod(unscaled, coefficient);
-    } catch (const RangeError&) {
+        scaled = periodBetween(*start, *end, coefficient);
+    } catch (const CoreError&) {
     }
     std::optional<std::string> text;
     try {
         text = CalendarPeriod(startValue, endValue, coefficient);
-    } catch (const RangeError&) {
+    } catch (const CoreError&) {
     }
     FUZZ_REQUIRE(scaled.has_value() == text.has_value());
     if (text)

@@ -137,11 +137,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Extended value = 0;
     try {
         value = convertCoefficient(text, separator);
-    } catch (const ConversionError& error) {
+    } catch (const CoreError& error) {
         FUZZ_REQUIRE(!expected.converts);
-        // what() is a C string: the message ends at the text's first NUL.
-        const std::string message = "'" + std::string(text) + "' is not a valid floating point value";
-        FUZZ_REQUIRE(error.what() == message.substr(0, message.find('\0')));
+        FUZZ_REQUIRE(error.kind() == ErrorKind::NotANumber);
+        FUZZ_REQUIRE(error.text() == text);
         return 0;
     }
     FUZZ_REQUIRE(expected.converts);
@@ -155,7 +154,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(!asDouble.infinite);
         FUZZ_REQUIRE(std::fabs(handedOn) == toDouble(asDouble));
         FUZZ_REQUIRE(static_cast<bool>(std::signbit(handedOn)) == expected.negative);
-    } catch (const OverflowError&) {
+    } catch (const CoreError& error) {
+        FUZZ_REQUIRE(error.kind() == ErrorKind::BeyondDoubleRange);
         FUZZ_REQUIRE(asDouble.infinite);
     }
     return 0;

@@ -7,9 +7,9 @@
 // whether the last day counts, then per period its start, its length in days
 // (negative: reversed) and its coefficient.
 
-#include "calendar_period.h"
 #include "fuzz_check.h"
 #include "overlaps.h"
+#include "period_between.h"
 #include "record_total.h"
 #include "tdatetime.h"
 
@@ -161,7 +161,7 @@ Period mergedByDays(const std::vector<Days>& days, const std::vector<CivilDate>&
                 if (cluster[i] == root && day < windowSize && days[i].covers(day))
                     highest = std::max(highest, days[i].coefficient);
             if (runFirst >= 0 && highest != runCoefficient) {
-                sum.add(scalePeriod(unscaledPeriod(dates[runFirst], dateAfter(day - 1)), runCoefficient));
+                sum.add(periodBetween(dates[runFirst], dateAfter(day - 1), runCoefficient));
                 runFirst = -1;
             }
             if (runFirst < 0 && highest > 0) {

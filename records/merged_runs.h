@@ -14,7 +14,6 @@ struct CoefficientRun {
     std::int64_t first;
     std::int64_t last;
     double coefficient;
-    friend bool operator==(const CoefficientRun&, const CoefficientRun&) = default;
 };
 
 // Spans sharing at least one day form a cluster (spans that only touch do

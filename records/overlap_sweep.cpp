@@ -1,7 +1,7 @@
 #include "overlap_sweep.h"
 
 #include <algorithm>
-#include <tuple>
+#include <numeric>
 #include <utility>
 
 namespace srokoved {
@@ -13,6 +13,29 @@ Overlap overlapOf(const DaySpan& earlier, const DaySpan& later)
     // `later` starts no sooner, so the shared days begin at its first day.
     const std::int64_t days = std::min(earlier.last, later.last) - later.first + 1;
     return {std::min(earlier.index, later.index), std::max(earlier.index, later.index), days};
+}
+
+// The pairs in a stable order of one of their indexes, all below `periods`:
+// a counting sort, linear in pairs and periods.
+std::vector<Overlap> orderedBy(const std::vector<Overlap>& overlaps, std::size_t Overlap::*index,
+                               std::size_t periods)
+{
+    std::vector<std::size_t> position(periods + 1, 0);
+    for (const Overlap& overlap : overlaps)
+        ++position[overlap.*index + 1];
+    std::partial_sum(position.begin(), position.end(), position.begin());
+    std::vector<Overlap> ordered(overlaps.size());
+    for (const Overlap& overlap : overlaps)
+        ordered[position[overlap.*index]++] = overlap;
+    return ordered;
+}
+
+std::size_t periodsSpanned(std::span<const DaySpan> spans)
+{
+    std::size_t periods = 0;
+    for (const DaySpan& span : spans)
+        periods = std::max(periods, span.index + 1);
+    return periods;
 }
 
 } // namespace
@@ -36,10 +59,9 @@ std::vector<Overlap> overlapsAmong(std::span<const DaySpan> sortedSpans)
         }
         open.push_back(&span);
     }
-    std::sort(overlaps.begin(), overlaps.end(), [](const Overlap& a, const Overlap& b) {
-        return std::tie(a.first, a.second) < std::tie(b.first, b.second);
-    });
-    return overlaps;
+    // Ordered by second, then stably by first: by first, then second.
+    const std::size_t periods = periodsSpanned(sortedSpans);
+    return orderedBy(orderedBy(overlaps, &Overlap::second, periods), &Overlap::first, periods);
 }
 
 std::int64_t daysCoveredMoreThanOnce(std::span<const DaySpan> spans)

@@ -20,7 +20,7 @@ struct Overlap {
 
 // Every pair of periods sharing at least one day, ordered by first, then
 // second. Periods that only touch share no day; faulty periods take no part.
-// A sweep over sorted boundaries: O(n log n + k log k) for k pairs.
+// A sweep over sorted boundaries: O(n log n + k) for k pairs.
 std::vector<Overlap> findOverlaps(std::span<const ServicePeriod> periods, bool lastDayIncluded);
 
 } // namespace srokoved

@@ -1,8 +1,8 @@
 #include "period_length.h"
 
 #include "day_number.h"
-#include "engine_period.h"
 #include "errors.h"
+#include "period_between.h"
 
 namespace srokoved {
 
@@ -24,8 +24,8 @@ PeriodLength periodLength(const ServicePeriod& period, bool lastDayIncluded)
         return {{}, PeriodFault::Reversed};
     const CivilDate end = lastDayIncluded ? dayAfter(period.end) : period.end;
     try {
-        return {enginePeriod(period.start, end, period.coefficient), PeriodFault::None};
-    } catch (const RangeError&) {
+        return {periodBetween(period.start, end, period.coefficient), PeriodFault::None};
+    } catch (const CoreError&) {
         return {{}, PeriodFault::OutOfRange};
     }
 }

@@ -2,10 +2,10 @@
 
 #include "day_number.h"
 #include "day_span.h"
-#include "engine_period.h"
 #include "errors.h"
 #include "merged_runs.h"
 #include "overlap_sweep.h"
+#include "period_between.h"
 #include "period_total.h"
 
 #include <algorithm>
@@ -21,12 +21,12 @@ void addLengths(PeriodTotal& total, std::span<const PeriodLength> lengths)
             total.add(length.period);
 }
 
-// Throws RangeError when a run's coefficient makes it too long for the engine.
+// Throws CoreError when a run's coefficient makes it too long for the engine.
 void addMergedRuns(PeriodTotal& total, std::span<const DaySpan> sortedSpans)
 {
     for (const CoefficientRun& run : mergedRuns(sortedSpans)) {
         const CivilDate dayAfterRun = dayAfter(dateOfDayNumber(run.last));
-        total.add(enginePeriod(dateOfDayNumber(run.first), dayAfterRun, run.coefficient));
+        total.add(periodBetween(dateOfDayNumber(run.first), dayAfterRun, run.coefficient));
     }
 }
 
@@ -51,7 +51,7 @@ RecordTotal countRecord(std::span<const ServicePeriod> periods, const CountingRu
         else
             addLengths(total, result.lengths);
         result.total = total.result();
-    } catch (const RangeError&) {
+    } catch (const CoreError&) {
         result.totalOutOfRange = true;
     }
     return result;

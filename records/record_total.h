@@ -27,8 +27,8 @@ struct RecordTotal {
 // coefficient covering it (the choice most favourable to the person), and
 // each run of consecutive days at one coefficient is one period for the
 // engine. Periods that only touch are not merged, so a record without
-// overlaps has the same total either way. O(n log n + k log k) for k
-// overlapping pairs.
+// overlaps has the same total either way. O(n log n + k) for k overlapping
+// pairs.
 RecordTotal countRecord(std::span<const ServicePeriod> periods, const CountingRules& rules);
 
 } // namespace srokoved

@@ -1,5 +1,7 @@
 #include "text_encoding.h"
 
+#include "utf8.h"
+
 #include <algorithm>
 #include <array>
 
@@ -25,17 +27,6 @@ constexpr unsigned char kByteOfCapitalA = 0xC0;
 bool isContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
-}
-
-char32_t codePoint(std::string_view character)
-{
-    const auto lead = static_cast<unsigned char>(character[0]);
-    if (character.size() == 1)
-        return lead;
-    char32_t code = lead & (0x7F >> character.size());
-    for (std::size_t i = 1; i < character.size(); ++i)
-        code = (code << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
-    return code;
 }
 
 char* appendUtf8(char32_t code, char* out)
@@ -83,40 +74,6 @@ LineEnd firstLineEnd(std::string_view text)
 
 } // namespace
 
-std::size_t utf8CharacterLength(std::string_view text)
-{
-    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = at(0);
-    std::size_t length = 0;
-    unsigned char secondLow = 0x80;
-    unsigned char secondHigh = 0xBF;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            secondLow = 0xA0;  // shorter forms are overlong
-        if (lead == 0xED)
-            secondHigh = 0x9F;  // surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            secondLow = 0x90;
-        if (lead == 0xF4)
-            secondHigh = 0x8F;  // beyond U+10FFFF
-    } else {
-        return 0;
-    }
-    if (text.size() < length || at(1) < secondLow || at(1) > secondHigh)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (!isContinuation(at(i)))
-            return 0;
-    return length;
-}
-
 bool isValidUtf8(std::string_view text, bool mayBeCut)
 {
     while (!text.empty()) {
@@ -126,10 +83,10 @@ bool isValidUtf8(std::string_view text, bool mayBeCut)
             text.remove_prefix(1);
             continue;
         }
-        const std::size_t length = utf8CharacterLength(text);
-        if (length == 0)
+        const Utf8Character character = decodeUtf8Front(text);
+        if (!character.valid)
             return mayBeCut && isCutCharacter(text);
-        text.remove_prefix(length);
+        text.remove_prefix(character.length);
     }
     return true;
 }
@@ -169,9 +126,9 @@ char* encodeWindows1251(std::string_view text, char* out)
             text.remove_prefix(1);
             continue;
         }
-        const std::size_t length = utf8CharacterLength(text);
-        *out++ = length == 0 ? '?' : windows1251Byte(codePoint(text.substr(0, length)));
-        text.remove_prefix(length == 0 ? 1 : length);
+        const Utf8Character character = decodeUtf8Front(text);
+        *out++ = character.valid ? windows1251Byte(character.value) : '?';
+        text.remove_prefix(character.length);
     }
     return out;
 }

@@ -24,11 +24,6 @@ struct TextForm {
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-// The length of the well-formed UTF-8 character at the start of `text`, or 0
-// when it does not begin one (stray continuation, overlong form, surrogate,
-// beyond U+10FFFF, cut short). `text` must not be empty.
-std::size_t utf8CharacterLength(std::string_view text);
-
 // Whether the text is well-formed UTF-8 throughout. With `mayBeCut`, a
 // character cut short at the very end still counts: more text may follow.
 bool isValidUtf8(std::string_view text, bool mayBeCut = false);

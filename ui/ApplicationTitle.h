@@ -5,9 +5,11 @@
 // integration appends that name to every window caption, which would spoil
 // the main window's "title, two blanks, web address".
 
+#include "srokoved_version.h"
+
 #include <QString>
 
 inline QString applicationTitle()
 {
-    return QStringLiteral("Сроковед. 1.0");
+    return QStringLiteral("Сроковед. ") + QString::fromUtf8(srokoved::kVersion);
 }

@@ -1,28 +1,13 @@
 #include "DateInputMessage.h"
 
-#include <algorithm>
+#include "shared_messages.h"
 
-QString dateLayoutHint(const srokoved::DateFieldFormat& format)
-{
-    const QString day = QStringLiteral("ДД");
-    const QString month = QStringLiteral("ММ");
-    const QString year = QStringLiteral("ГГГГ");
-    const QString separator = QString::fromStdString(format.separator);
-    switch (format.order) {
-    case srokoved::DateOrder::MonthDayYear:
-        return month + separator + day + separator + year;
-    case srokoved::DateOrder::YearMonthDay:
-        return year + separator + month + separator + day;
-    case srokoved::DateOrder::DayMonthYear:
-        break;
-    }
-    return day + separator + month + separator + year;
-}
+#include <algorithm>
 
 QString unreadableDateMessage(const QString& fieldName, const QString& fieldText,
                               const srokoved::DateFieldFormat& format)
 {
-    const QString hint = dateLayoutHint(format);
+    const QString hint = QString::fromStdString(srokoved::messages::dateLayoutHint(format));
     const bool entered = std::any_of(fieldText.cbegin(), fieldText.cend(),
                                      [](QChar c) { return c.isDigit(); });
     if (!entered)

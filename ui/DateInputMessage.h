@@ -6,9 +6,6 @@
 
 #include <QString>
 
-// The layout a date is typed in, e.g. "ДД.ММ.ГГГГ" or "ММ/ДД/ГГГГ".
-QString dateLayoutHint(const srokoved::DateFieldFormat& format);
-
 // fieldName is the field's caption ("Начальная дата"); fieldText its text as
 // shown, blanks included. A field with no digit at all counts as not entered.
 QString unreadableDateMessage(const QString& fieldName, const QString& fieldText,

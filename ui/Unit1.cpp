@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "ApplicationTitle.h"
 #include "DateInputMessage.h"
 #include "DesignedFontSizes.h"
 #include "FormScaling.h"
@@ -10,9 +11,10 @@
 #include "TsSkinProvider.h"
 #include "WindowMessageBox.h"
 
-#include "calendar_period.h"
 #include "coefficient_reader.h"
 #include "errors.h"
+#include "period_between.h"
+#include "shared_messages.h"
 
 #include <QDate>
 #include <QLocale>
@@ -25,15 +27,11 @@
 namespace {
 
 const QPoint kDesignedPosition(192, 107);
+const QString kWebAddress = QStringLiteral("srokoved.example.org");
 
 std::string utf8(const QString& text)
 {
     return text.toStdString();
-}
-
-QString decimalSeparator()
-{
-    return RegionalSettings::fromLocale(QLocale()).decimalSeparator;
 }
 
 srokoved::CivilDate today()
@@ -49,9 +47,11 @@ srokoved::CivilDate today()
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      sSkinManager1(new TsSkinManager(this))
+      sSkinManager1(new TsSkinManager(this)), regionalSettings_(regionalSettingsFromLocale(locale()))
 {
     setupUi(this);
+    // The title carries the version, which only the build knows.
+    setWindowTitle(applicationTitle() + QStringLiteral("  ") + kWebAddress);
     applyDesignedFontSizes(this);
     // Before the skin: once a style sheet is in effect, Qt no longer passes
     // the window font on to the controls that use it.
@@ -114,9 +114,16 @@ void TForm1::showPanelMenu(const QPoint& position)
     menu.exec(sPanel1->mapToGlobal(position));
 }
 
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        regionalSettings_ = regionalSettingsFromLocale(locale());
+    QWidget::changeEvent(event);
+}
+
 QString TForm1::coefficientResetText() const
 {
-    return QStringLiteral("1") + decimalSeparator() + QStringLiteral("0");
+    return QStringLiteral("1") + QString::fromStdString(regionalSettings_.decimalSeparator) + QStringLiteral("0");
 }
 
 void TForm1::sSpeedButton1Click()
@@ -125,19 +132,21 @@ void TForm1::sSpeedButton1Click()
     if (!dateFieldsReadable())
         return;
 
-    const srokoved::TDateTime end = Date2->dateValue();
-    const srokoved::TDateTime start = Date1->dateValue();
+    const srokoved::CivilDate end = *Date2->date();
+    const srokoved::CivilDate start = *Date1->date();
     // Only a warning: the period of reversed dates is shown all the same.
     if (start > end)
         WindowMessageBox::showAndWait(QMessageBox::NoIcon,
-                                      QStringLiteral("Конечная дата не может быть раньше чем начальная!!"),
+                                      QString::fromUtf8(srokoved::messages::kReversedDates),
                                       *sSkinManager1, this);
 
     // koef may have been reset above, so it is read only now. A value beyond
-    // the double range throws here, on purpose unhandled.
+    // the double range throws here, on purpose unhandled: the application's
+    // error report words it.
     const double coefficient =
-        srokoved::readCoefficient(utf8(koef->text()), utf8(decimalSeparator()));
-    Edit1->setText(QString::fromStdString(srokoved::CalendarPeriod(start, end, coefficient)));
+        srokoved::readCoefficient(utf8(koef->text()), regionalSettings_.decimalSeparator);
+    const srokoved::Period period = srokoved::periodBetween(start, end, coefficient);
+    Edit1->setText(QString::fromStdString(srokoved::formatPeriod(period)));
 }
 
 // Text that is no number is replaced silently. Only the conversion is
@@ -145,8 +154,8 @@ void TForm1::sSpeedButton1Click()
 void TForm1::resetUnconvertibleCoefficient()
 {
     try {
-        srokoved::convertCoefficient(utf8(koef->text()), utf8(decimalSeparator()));
-    } catch (const srokoved::ConversionError&) {
+        srokoved::convertCoefficient(utf8(koef->text()), regionalSettings_.decimalSeparator);
+    } catch (const srokoved::CoreError&) {
         koef->setText(coefficientResetText());
     }
 }

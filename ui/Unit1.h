@@ -3,6 +3,8 @@
 
 #include "ui_Unit1.h"
 
+#include "regional_settings.h"
+
 #include <QWidget>
 
 class TsSkinManager;
@@ -18,6 +20,9 @@ private slots:
     // application's error report.
     void sSpeedButton1Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void FormCreate();
     void showPanelMenu(const QPoint& position);
@@ -29,4 +34,6 @@ private:
 
     TsSkinManager* sSkinManager1;
     TsSkinProvider* sSkinProvider1;
+    // Read from the locale once and again when it changes, not on every press.
+    srokoved::RegionalSettings regionalSettings_;
 };

@@ -22,6 +22,12 @@ struct SingleCase {
     std::string message; // a part of stderr; empty when stderr must be empty
 };
 
+// Listings show the case's name, not a dump of its bytes.
+void PrintTo(const SingleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SingleRun : public testing::TestWithParam<SingleCase> {};
 
 TEST_P(SingleRun, PrintsPeriodOrReportsArgument)
@@ -51,16 +57,24 @@ INSTANTIATE_TEST_SUITE_P(
         SingleCase{"AmericanFieldOrder", kAmerican, {"01/15/2010", "03/20/2011", "2"}, "02л04м10д", ""},
         SingleCase{"CLocaleDayFirstWithPoint", kCLocale, {"15.01.2010", "20.03.2011", "1.5"}, "01л09м08д", ""},
         // Holds for every current year from 1971 to 2070.
-        SingleCase{"TwoDigitYearWindow", kRussian, {"19.06.10", "19.06.2011"}, "01л00м00д", ""},
+        SingleCase{"TwoDigitYearWindowOnRequest", kRussian, {"--two-digit-years", "19.06.10", "19.06.2011"}, "01л00м00д", ""},
+        SingleCase{"TwoDigitYearRefused", kRussian, {"19.06.10", "19.06.2011"}, "",
+                   "аргумент 1: начальная дата «19.06.10»: год из двух цифр; покажите в таблице годы четырьмя "
+                   "цифрами или добавьте --two-digit-years (тогда 10 будет прочитан как 2010)"},
+        SingleCase{"LastDayIncluded", kRussian, {"-i", "01.09.2005", "31.08.2010"}, "05л00м00д", ""},
+        SingleCase{"WithoutLeadingZeros", kRussian, {"1.9.2005", "31.8.2010"}, "04л11м30д", ""},
+        SingleCase{"SpreadsheetDayNumber", kRussian, {"43831", "2020-03-01"}, "",
+                   "аргумент 1: начальная дата «43831» похожа на номер дня из электронной таблицы"},
+        SingleCase{"UntilNow", kRussian, {"--today", "2020-03-01", "2020-01-01", "по н.в."}, "00л02м00д", ""},
         SingleCase{"NegativeCoefficientIsNotAnOption", kRussian, {"2010-01-01", "2010-01-16", "-1"}, "00л00м15д", ""},
-        SingleCase{"ReversedDatesWarnButPrint", kRussian, {"15.01.2011", "15.01.2010"}, "0-1л00м00д",
+        SingleCase{"ReversedDatesFail", kRussian, {"15.01.2011", "15.01.2010"}, "",
                    "Конечная дата не может быть раньше чем начальная!!"},
-        SingleCase{"UnreadableStart", kRussian, {"31.02.2010", "2010-03-01"}, "",
-                   "аргумент 1: начальная дата «31.02.2010» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ"},
+        SingleCase{"NoSuchDay", kRussian, {"31.02.2010", "2010-03-01"}, "",
+                   "аргумент 1: начальная дата «31.02.2010»: в феврале 2010 года 28 дней"},
         SingleCase{"UnreadableEndShowsLocaleLayout", kAmerican, {"2010-01-01", "15.01.2010"}, "",
                    "аргумент 2: конечная дата «15.01.2010» не читается; ожидается ГГГГ-ММ-ДД или ММ/ДД/ГГГГ"},
         SingleCase{"CommaNotReadInPointLocale", kAmerican, {"2010-01-01", "2010-02-01", "1,5"}, "",
-                   "аргумент 3: коэффициент «1,5» не является числом"},
+                   "аргумент 3: коэффициент «1,5» не является числом (десятичный разделитель в этой локали — «.»)"},
         SingleCase{"CoefficientBeyondDouble", kRussian, {"2010-01-01", "2010-02-01", "1e400"}, "",
                    "аргумент 3: коэффициент «1e400» слишком велик"},
         SingleCase{"TerminalEscapeInADateIsShownEscaped", kRussian, {"\xff\x1b[2J", "2010-03-01"}, "",
@@ -90,6 +104,12 @@ struct UsageCase {
     std::vector<std::string> arguments;
     std::string message;
 };
+
+// Listings show the case's name, not a dump of its bytes.
+void PrintTo(const UsageCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BadUsage : public testing::TestWithParam<UsageCase> {};
 

@@ -1,13 +1,16 @@
 #include "calendar_period.h"
+#include "period_between.h"
 #include "errors.h"
 #include "extended.h"
 #include "literal_scaling.h"
+#include "thrown_error.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <random>
 
 namespace srokoved {
@@ -127,9 +130,14 @@ TEST(CalendarPeriodRange, IgnoresTheTimeOfDay)
 
 TEST(CalendarPeriodRange, RefusesDatesOutsideTheCalendar)
 {
-    EXPECT_THROW(CalendarPeriod(TDateTime{-700000.0}, date(1, 1, 2010), 1.0), RangeError);
-    EXPECT_THROW(CalendarPeriod(date(1, 1, 2010), TDateTime{3e6}, 1.0), RangeError);
-    EXPECT_THROW(CalendarPeriod(date(1, 1, 2010), TDateTime{std::nan("")}, 1.0), RangeError);
+    const std::pair<TDateTime, TDateTime> cases[] = {
+        {TDateTime{-700000.0}, date(1, 1, 2010)},
+        {date(1, 1, 2010), TDateTime{3e6}},
+        {date(1, 1, 2010), TDateTime{std::nan("")}},
+    };
+    for (const auto& [start, end] : cases)
+        EXPECT_EQ(testing_support::thrownKind([&] { CalendarPeriod(start, end, 1.0); }),
+                  ErrorKind::DateOutOfRange) << start.value << " .. " << end.value;
 }
 
 // Coefficients whose period cannot be computed exactly are refused at once,
@@ -151,12 +159,8 @@ TEST(CalendarPeriodRange, RefusesHugeCoefficientsAtOnce)
         {date(1, 1, 2010), date(1, 1, 2011), 2.2e9 * 12},   // years beyond 32 bits
     };
     for (const auto& c : cases) {
-        try {
-            CalendarPeriod(c.start, c.end, c.coefficient);
-            ADD_FAILURE() << "coefficient " << c.coefficient << " was not refused";
-        } catch (const RangeError& error) {
-            EXPECT_STREQ(error.what(), "Коэффициент слишком велик для расчёта периода");
-        }
+        EXPECT_EQ(testing_support::thrownKind([&] { CalendarPeriod(c.start, c.end, c.coefficient); }),
+                  ErrorKind::CoefficientTooLarge) << "coefficient " << c.coefficient;
     }
 }
 
@@ -187,7 +191,7 @@ TEST(CalendarPeriodScaling, MatchesTheLiteralProcedure)
         const Period unscaled = unscaledPeriod(start, end);
         const auto literal = testing_support::literalScaling(unscaled, coefficient, kRoundsEnough);
         ASSERT_EQ(literal.outcome, testing_support::LiteralScaling::Outcome::Done);
-        ASSERT_EQ(scalePeriod(unscaled, coefficient), literal.period)
+        ASSERT_EQ(periodBetween(start, end, coefficient), literal.period)
             << start.day << '.' << start.month << '.' << start.year << " .. " << end.day << '.'
             << end.month << '.' << end.year << " x" << coefficient;
     }

@@ -1,5 +1,6 @@
 #include "coefficient_reader.h"
 #include "errors.h"
+#include "thrown_error.h"
 
 #include <gtest/gtest.h>
 
@@ -35,19 +36,13 @@ Extended accumulatedDigits(std::string_view digits)
     return value;
 }
 
-std::string conversionMessage(std::string_view text)
-{
-    return "'" + std::string(text) + "' is not a valid floating point value";
-}
-
+// The failure names the kind and carries the text as typed, every byte of it.
 void expectConversionFails(std::string_view text, std::string_view separator)
 {
-    try {
-        const Extended value = convertCoefficient(text, separator);
-        ADD_FAILURE() << "converted to " << value;
-    } catch (const ConversionError& error) {
-        EXPECT_EQ(error.what(), conversionMessage(text));
-    }
+    const auto error = testing_support::thrownError([&] { convertCoefficient(text, separator); });
+    ASSERT_TRUE(error) << "converted: " << text;
+    EXPECT_EQ(error->kind(), ErrorKind::NotANumber);
+    EXPECT_EQ(error->text(), text);
 }
 
 TEST(CoefficientReader, ReadsTheAcceptedForms)
@@ -102,7 +97,7 @@ TEST(CoefficientReader, RefusesBrokenSyntaxWithTheWholeTextInTheMessage)
     for (const std::string_view text : texts)
         expectConversionFails(text, ",");
     // The text ends where its length says, not at a zero byte.
-    EXPECT_THROW(convertCoefficient(std::string_view("1\0", 2), ","), ConversionError);
+    expectConversionFails(std::string_view("1\0", 2), ",");
 }
 
 TEST(CoefficientReader, UsesTheGivenDecimalSeparator)
@@ -286,13 +281,10 @@ TEST(CoefficientReader, RefusesToHandOnValuesBeyondTheDoubleRange)
     for (const std::string_view text : {"1e400", "-1e400", "1,8e308", "1e4932"}) {
         const Extended converted = convertCoefficient(text, ",");
         EXPECT_TRUE(std::isfinite(converted)) << text;
-        try {
-            handOnCoefficient(converted);
-            ADD_FAILURE() << text << " was handed on";
-        } catch (const OverflowError& error) {
-            EXPECT_STREQ(error.what(), "Floating point overflow");
-        }
-        EXPECT_THROW(readCoefficient(text, ","), OverflowError) << text;
+        EXPECT_EQ(testing_support::thrownKind([&] { handOnCoefficient(converted); }),
+                  ErrorKind::BeyondDoubleRange) << text;
+        EXPECT_EQ(testing_support::thrownKind([&] { readCoefficient(text, ","); }),
+                  ErrorKind::BeyondDoubleRange) << text;
     }
 }
 

@@ -74,6 +74,59 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"Empty", kRussian, false, "", DateFault::Unreadable, {}}),
     [](const testing::TestParamInfo<DateCase>& info) { return info.param.name; });
 
+// The ISO reading checks every place by hand: a character just below '0' or
+// just above '9' in any digit place, or anything but '-' between the parts,
+// must be refused, and the calendar must still decide what is a date.
+TEST(IsoDate, ReadsOnlyRealDatesInTheExactShape)
+{
+    const struct {
+        std::string text;
+        bool read;
+        CivilDate date;
+    } cases[] = {
+        {"2010-06-19", true, {2010, 6, 19}},
+        {"0001-01-01", true, {1, 1, 1}},
+        {"9999-12-31", true, {9999, 12, 31}},
+        {"2000-02-29", true, {2000, 2, 29}},
+        {"1900-02-29", false, {}},
+        {"0000-01-01", false, {}},
+        {"2010-13-01", false, {}},
+        {"2010-00-10", false, {}},
+        {"2010-04-31", false, {}},
+        {"2010-06-00", false, {}},
+        {"2010/06/19", false, {}},
+        {"2010-06-1", false, {}},
+        {"2010-06-190", false, {}},
+        {"", false, {}},
+    };
+    for (const auto& c : cases) {
+        CivilDate date;
+        EXPECT_EQ(readIsoDate(c.text, date), c.read) << c.text;
+        if (c.read) {
+            EXPECT_EQ(date, c.date) << c.text;
+        }
+    }
+
+    // '/' and ':' lie on either side of the digits.
+    const std::string good = "2010-06-19";
+    for (const std::size_t place : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        for (const char wrong : {'/', ':', ' ', '-'}) {
+            std::string text = good;
+            text[place] = wrong;
+            CivilDate date;
+            EXPECT_FALSE(readIsoDate(text, date)) << text;
+        }
+    }
+}
+
+// An empty field may arrive as a view with no data pointer at all.
+TEST(ReadDate, EmptyViewWithoutDataIsUnreadable)
+{
+    DateReading reading;
+    readDate(std::string_view(), DateReadingRules{}, reading);
+    EXPECT_EQ(reading.fault, DateFault::Unreadable);
+}
+
 TEST(MeansUntilNow, TheWaysPeopleWriteIt)
 {
     for (const char* text : {"н.в.", "Н.В.", "по н.в.", "По н. в.", "по настоящее время", "ПО НАСТОЯЩЕЕ ВРЕМЯ", "н.в"})

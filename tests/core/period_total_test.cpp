@@ -1,5 +1,6 @@
 #include "period_total.h"
 #include "errors.h"
+#include "thrown_error.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,7 @@ TEST(PeriodTotal, RefusesATotalBeyondTheCounts)
     PeriodTotal total;
     total.add({2'000'000'000, 0, 0});
     total.add({2'000'000'000, 0, 0});
-    EXPECT_THROW(total.result(), RangeError);
+    EXPECT_EQ(testing_support::thrownKind([&] { total.result(); }), ErrorKind::TotalTooLarge);
 }
 
 } // namespace

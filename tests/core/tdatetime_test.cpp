@@ -1,5 +1,6 @@
 #include "tdatetime.h"
 #include "errors.h"
+#include "thrown_error.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,8 @@ TEST(DateValue, TimeOfDayIsDroppedTowardZero)
 TEST(DateValue, OutsideTheCalendarIsRefused)
 {
     for (const double value : {-693594.0, 2958466.0, 1e300, -1e300})
-        EXPECT_THROW(decodeDate(TDateTime{value}), RangeError) << value;
+        EXPECT_EQ(testing_support::thrownKind([&] { decodeDate(TDateTime{value}); }), ErrorKind::DateOutOfRange)
+            << value;
 }
 
 TEST(DateValue, Validity)

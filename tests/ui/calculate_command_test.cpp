@@ -201,6 +201,24 @@ private slots:
         QCOMPARE(window.result->text(), QStringLiteral("0-1л00м00д"));
     }
 
+    // The window keeps the regional settings it started with until the
+    // locale changes, then reads numbers and dates the new way.
+    void localeChangeIsFollowed()
+    {
+        OpenedWindow window = openWindow(QStringLiteral("ru_RU"));
+        QVERIFY(window.form);
+        window.form->setLocale(QLocale(QStringLiteral("en_US")));
+
+        fill(window, QStringLiteral("01/01/2010"), QStringLiteral("01/01/2011"), QStringLiteral("1.5"));
+        window.pressEquals();
+        QCOMPARE(window.result->text(), QStringLiteral("01л06м00д"));
+
+        window.coefficient->setText(QStringLiteral("x"));
+        window.pressEquals();
+        QCOMPARE(window.coefficient->text(), QStringLiteral("1.0"));
+        QCOMPARE(window.result->text(), QStringLiteral("01л00м00д"));
+    }
+
     void windowGoesOnAfterAnError()
     {
         OpenedWindow window = openWindow(QStringLiteral("ru_RU"));

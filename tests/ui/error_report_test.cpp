@@ -5,6 +5,7 @@
 #include "ErrorReport.h"
 #include "MessageBoxWatcher.h"
 #include "WindowTestMain.h"
+#include "errors.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -96,6 +97,16 @@ private slots:
         }) << "Critical: Floating point overflow.";
         QTest::newRow("UTF-8 message") << RaiseError([] {
             throw std::runtime_error("Коэффициент слишком велик для расчёта периода");
+        }) << "Critical: Коэффициент слишком велик для расчёта периода.";
+        // The core's failures carry a kind, worded by the window.
+        QTest::newRow("core: not a number") << RaiseError([] {
+            throw srokoved::CoreError(srokoved::ErrorKind::NotANumber, "1,0");
+        }) << "Critical: '1,0' is not a valid floating point value.";
+        QTest::newRow("core: beyond a double") << RaiseError([] {
+            throw srokoved::CoreError(srokoved::ErrorKind::BeyondDoubleRange);
+        }) << "Critical: Floating point overflow.";
+        QTest::newRow("core: coefficient too large") << RaiseError([] {
+            throw srokoved::CoreError(srokoved::ErrorKind::CoefficientTooLarge);
         }) << "Critical: Коэффициент слишком велик для расчёта периода.";
         QTest::newRow("not a std::exception")
             << RaiseError([] { throw 42; }) << "Critical: Неизвестная ошибка.";

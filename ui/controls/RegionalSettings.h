@@ -1,16 +1,11 @@
 #pragma once
-// The user's regional settings as the controls need them: how a date field is
-// laid out, which decimal separator numbers use and where a week begins.
+// The window's side of the regional settings: the core's value filled from a
+// Qt locale, and its first day of the week as Qt names it.
 
-#include "date_field_format.h"
+#include "regional_settings.h"
 
 #include <QLocale>
-#include <QString>
 
-struct RegionalSettings {
-    srokoved::DateFieldFormat dateFormat;
-    QString decimalSeparator = QStringLiteral(",");
-    Qt::DayOfWeek firstDayOfWeek = Qt::Monday;
+srokoved::RegionalSettings regionalSettingsFromLocale(const QLocale& locale);
 
-    static RegionalSettings fromLocale(const QLocale& locale);
-};
+Qt::DayOfWeek qtDayOfWeek(srokoved::Weekday day);

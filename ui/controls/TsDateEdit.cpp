@@ -150,8 +150,8 @@ void TsDateEdit::changeEvent(QEvent* event)
 
 void TsDateEdit::applyRegionalSettings()
 {
-    const RegionalSettings settings = RegionalSettings::fromLocale(locale());
-    firstDayOfWeek_ = settings.firstDayOfWeek;
+    const srokoved::RegionalSettings settings = regionalSettingsFromLocale(locale());
+    firstDayOfWeek_ = qtDayOfWeek(settings.firstDayOfWeek);
     if (formatKnown_ && settings.dateFormat == format_)
         return;
     // A date already in the field is carried over into the new layout.

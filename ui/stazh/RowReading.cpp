@@ -20,9 +20,9 @@ std::string utf8(const QString& text)
 
 RowReadingContext RowReadingContext::current()
 {
-    const RegionalSettings settings = RegionalSettings::fromLocale(QLocale());
+    const srokoved::RegionalSettings settings = regionalSettingsFromLocale(QLocale());
     const QDate today = QDate::currentDate();
-    return {settings.dateFormat, settings.decimalSeparator,
+    return {settings.dateFormat, QString::fromStdString(settings.decimalSeparator),
             srokoved::CivilDate{today.year(), today.month(), today.day()}};
 }
 
@@ -85,10 +85,10 @@ ReadRow readRow(const PeriodRow& row, const RowReadingContext& context)
     try {
         read.period.coefficient =
             srokoved::readCoefficient(utf8(row.coefficient), utf8(context.decimalSeparator));
-    } catch (const srokoved::ConversionError&) {
-        read.fault = RowFault::CoefficientNotNumber;
-    } catch (const srokoved::OverflowError&) {
-        read.fault = RowFault::CoefficientTooLarge;
+    } catch (const srokoved::CoreError& error) {
+        read.fault = error.kind() == srokoved::ErrorKind::NotANumber
+                         ? RowFault::CoefficientNotNumber
+                         : RowFault::CoefficientTooLarge;
     }
     return read;
 }

@@ -1,0 +1,35 @@
+#include "shared_messages.h"
+
+namespace srokoved::messages {
+
+std::string_view rangeFailure(ErrorKind kind)
+{
+    switch (kind) {
+    case ErrorKind::CoefficientTooLarge:
+        return "Коэффициент слишком велик для расчёта периода";
+    case ErrorKind::TotalTooLarge:
+        return "Сумма периодов слишком велика";
+    case ErrorKind::DateOutOfRange:
+        return "Дата вне диапазона от 01.01.0001 до 31.12.9999";
+    case ErrorKind::NotANumber:
+    case ErrorKind::BeyondDoubleRange:
+        break;
+    }
+    return {};
+}
+
+std::string dateLayoutHint(const DateFieldFormat& format)
+{
+    const std::string& s = format.separator;
+    switch (format.order) {
+    case DateOrder::MonthDayYear:
+        return "ММ" + s + "ДД" + s + "ГГГГ";
+    case DateOrder::YearMonthDay:
+        return "ГГГГ" + s + "ММ" + s + "ДД";
+    case DateOrder::DayMonthYear:
+        break;
+    }
+    return "ДД" + s + "ММ" + s + "ГГГГ";
+}
+
+} // namespace srokoved::messages
