@@ -1,10 +1,13 @@
 #include "batch_run.h"
 
-#include "errors.h"
-#include "line_fields.h"
-#include "shared_messages.h"
+#include "csv_writer.h"
+#include "problem_text.h"
+#include "record_total.h"
+#include "report_quote.h"
+#include "text_source.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <string>
 
@@ -13,16 +16,76 @@ namespace srokoved::cli {
 namespace {
 
 constexpr std::string_view kTotalLabel = "Итого";
+constexpr std::string_view kResultHeader = "Стаж";
+constexpr std::string_view kPersonHeader = "Сотрудник";
+constexpr std::array<std::string_view, 3> kSummaryHeaders{"Периодов", "Стаж", "Дней в пересечениях"};
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Byte tests at both ends rather than find_first_not_of, which looks every
+// byte up in the set of blanks: fields rarely have any blank to trim.
+std::string_view trimBlanks(std::string_view text)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first != last && isBlank(*first))
+        ++first;
+    while (last != first && isBlank(last[-1]))
+        --last;
+    return {first, static_cast<std::size_t>(last - first)};
+}
+
+std::string_view withoutCr(std::string_view line)
+{
+    return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
+}
+
+// Empty and blank lines and comments are no rows: they pass through.
+bool mayPassThrough(std::string_view text)
+{
+    const char first = text.front();
+    return first == '#' || first == '\n' || first == '\r' || isBlank(first);
+}
+
+bool passesThrough(std::string_view line)
+{
+    line = withoutCr(line);
+    return line.empty() || line.front() == '#' || trimBlanks(line).empty();
+}
+
+std::string_view cell(const CsvRecord& record, std::optional<std::size_t> column)
+{
+    return column && *column < record.size() ? trimBlanks(record[*column]) : std::string_view();
+}
+
+std::string numberText(std::size_t number)
+{
+    return std::to_string(number);
+}
 
 } // namespace
 
-BatchRun::BatchRun(const RowCalculator& calculator, bool withTotal, ChunkedWriter& out, ChunkedWriter& err)
-    : calculator_(calculator), withTotal_(withTotal), out_(out), err_(err)
+BatchRun::BatchRun(const RowCalculator& calculator, const TableOptions& options, TableWriter& out,
+                   ChunkedWriter& err, std::string_view inputName)
+    : calculator_(calculator), options_(options), out_(out), err_(err), inputName_(inputName),
+      delimiter_(options.delimiter)
 {
+}
+
+void BatchRun::startReport()
+{
+    if (!inputName_.empty()) {
+        err_.append(inputName_);
+        err_.append(": ");
+    }
 }
 
 void BatchRun::report(std::string_view message)
 {
+    startReport();
     char number[24];
     const auto end = std::to_chars(std::begin(number), std::end(number), lineNumber_).ptr;
     err_.append("строка ");
@@ -32,98 +95,317 @@ void BatchRun::report(std::string_view message)
     err_.append('\n');
 }
 
-void BatchRun::writeLine(std::string_view text)
+char BatchRun::delimiterFor(std::string_view firstRow)
 {
-    char* out = out_.room(text.size() + 1);
-    out = std::copy(text.begin(), text.end(), out);
-    *out++ = '\n';
-    out_.commit(out);
+    if (!delimiter_)
+        delimiter_ = detectDelimiter(firstRow);
+    return *delimiter_;
 }
 
-void BatchRun::writeLine(std::string_view text, char separator, const Period& period)
+void BatchRun::writeRow(std::string_view text, char delimiter, const Period* period)
 {
-    char* out = out_.room(text.size() + 1 + kMaxPeriodTextSize + 1);
+    char* out = out_.lineRoom(text.size() + 1 + kMaxPeriodTextSize);
     out = std::copy(text.begin(), text.end(), out);
-    *out++ = separator;
-    out = writePeriod(out, period);
-    *out++ = '\n';
-    out_.commit(out);
+    *out++ = delimiter;
+    if (period != nullptr)
+        out = writePeriod(out, *period);
+    out_.endLine(out);
 }
 
-void BatchRun::processLine(std::string_view line)
+void BatchRun::passThrough(std::string_view line)
 {
-    ++lineNumber_;
-    const LineFields row = splitLine(line);
-    if (row.kind == LineKind::PassThrough) {
-        writeLine(row.text);
-        return;
-    }
-    if (row.count < 2 || row.count > LineFields::kMaxFields) {
-        anyFailed_ = true;
-        report("ожидается 2 или 3 поля через «;» или табуляцию (начальная дата, конечная дата, коэффициент); "
-               "полей в строке: " + std::to_string(row.count));
-        return;
-    }
-
-    const RowResult result = calculator_.calculate(row.fields[0], row.fields[1], row.count == 3 ? row.fields[2] : "");
-    if (result.reversed)
-        report(messages::kReversedDates);
-    for (const RowProblem& problem : result.problems)
-        report(problem.message);
-    if (!result.period) {
-        anyFailed_ = true;
-        return;
-    }
-
-    writeLine(row.text, row.separator, *result.period);
-    if (withTotal_) {
-        total_.add(*result.period);
-        if (!totalSeparator_)
-            totalSeparator_ = row.separator;
-    }
+    lineNumber_ = nextLine_++;
+    if (!options_.summary)
+        out_.writeLine(withoutCr(line));
 }
 
 void BatchRun::skipOverlongLine(std::size_t limit)
 {
-    ++lineNumber_;
+    lineNumber_ = nextLine_++;
     anyFailed_ = true;
     report("строка длиннее " + std::to_string(limit) + " байт пропущена");
 }
 
+void BatchRun::unclosedQuote(std::string_view line)
+{
+    lineNumber_ = nextLine_++;
+    anyFailed_ = true;
+    report("кавычка, открытая в этой строке, не закрыта; строка оставлена без расчёта");
+    if (!options_.summary) {
+        writeRow(withoutCr(line), delimiterFor(line), nullptr);
+    }
+}
+
+// The first row decides the layout: a header names the columns (and is
+// printed back with one more, «Стаж»); without one the columns are
+// START;END[;COEF] unless the user chose others.
+bool BatchRun::startTable(const CsvRecord& record)
+{
+    started_ = true;
+    const bool namesColumns = std::any_of(options_.columns.begin(), options_.columns.end(),
+                                          [](const ColumnChoice& choice) { return !choosesByNumber(choice); });
+    const CalculationSettings& settings = calculator_.settings();
+    const DateReadingRules dates{settings.locale.dateFormat, settings.currentYear, settings.windowTwoDigitYears};
+    const bool header = namesColumns || isHeaderRow(record.fields(), dates);
+    const std::span<const std::string_view> headerCells =
+        header ? record.fields() : std::span<const std::string_view>();
+    const ColumnResolution resolution =
+        resolveColumns(options_.columns, headerCells, header ? columnsNamedBy(headerCells) : plainColumns());
+    if (resolution.fault != ColumnChoiceFault::None) {
+        const ColumnChoice& choice = options_.columns[resolution.faultyChoice];
+        err_.append("srokoved-cli: --columns: в заголовке нет столбца " + quoteForReport(choice.column) +
+                    "; укажите имя столбца из первой строки или его номер, например --columns start=2,end=3\n");
+        stopped_ = true;
+        return true;
+    }
+    columns_ = resolution.columns;
+    plainLayout_ = !header && options_.columns.empty();
+    width_ = record.size();
+    const bool hasPerson = columns_[ColumnRole::Person].has_value();
+    gathering_ = options_.summary || options_.withTotal || (hasPerson && !options_.mergeOverlaps);
+    if (!header)
+        return false;
+    if (hasPerson)
+        personHeader_ = cell(record, columns_[ColumnRole::Person]);
+    if (!options_.summary) {
+        const std::string_view text = record.text();
+        char* out = out_.lineRoom(text.size() + 1 + kResultHeader.size());
+        out = std::copy(text.begin(), text.end(), out);
+        *out++ = *delimiter_;
+        out_.endLine(std::copy(kResultHeader.begin(), kResultHeader.end(), out));
+    }
+    return true;
+}
+
+// The cells a row is counted from; false, the row reported, when a plain
+// row has not two or three fields. A row whose single field holds a tab
+// (or a ';' in a tab table) is split at that instead, as rows typed by
+// hand mix them.
+bool BatchRun::cellsOf(const CsvRecord& record, RowCells& cells)
+{
+    const CsvRecord* row = &record;
+    const char other = *delimiter_ == ';' ? '\t' : *delimiter_ == '\t' ? ';' : '\0';
+    if (plainLayout_ && record.size() == 1) {
+        if (other != '\0' && record.text().find(other) != std::string_view::npos &&
+            readCsvRecord(record.text(), true, other, alternate_).status == CsvStatus::Record)
+            row = &alternate_;
+    }
+    cells.delimiter = row == &alternate_ ? other : *delimiter_;
+    if (plainLayout_ && (row->size() < 2 || row->size() > 3)) {
+        const std::string separators = *delimiter_ == ',' ? "«,»" : "«;» или табуляцию";
+        report("ожидается 2 или 3 поля через " + separators +
+               " (начальная дата, конечная дата, коэффициент); полей в строке: " + numberText(row->size()));
+        return false;
+    }
+    cells.start = cell(*row, columns_[ColumnRole::Start]);
+    cells.end = cell(*row, columns_[ColumnRole::End]);
+    cells.coefficient = cell(*row, columns_[ColumnRole::Coefficient]);
+    if (columns_[ColumnRole::Person]) {
+        const std::string_view person = cell(*row, columns_[ColumnRole::Person]);
+        if (!person.empty())
+            person_.assign(person);
+    }
+    cells.person = person_;
+    return true;
+}
+
+void BatchRun::processRecord(const CsvRecord& record)
+{
+    lineNumber_ = nextLine_;
+    nextLine_ += record.lineCount();
+    if (!started_ && startTable(record))
+        return;
+    processRow(record);
+}
+
+void BatchRun::processRow(const CsvRecord& record)
+{
+    RowCells cells;
+    if (!cellsOf(record, cells)) {
+        anyFailed_ = true;
+        if (!options_.summary)
+            writeRow(record.text(), cells.delimiter, nullptr);
+        return;
+    }
+    // A summary needs no row's own length: the record counts them all.
+    const RowResult result = options_.summary ? calculator_.read(cells.start, cells.end, cells.coefficient)
+                                              : calculator_.calculate(cells.start, cells.end, cells.coefficient);
+    for (const RowProblem& problem : result.problems)
+        report(problem.message);
+    if (!result.problems.empty()) {
+        anyFailed_ = true;
+        if (gathering_)
+            people_.mention(cells.person);
+        if (!options_.summary)
+            writeRow(record.text(), cells.delimiter, nullptr);
+        return;
+    }
+    if (!options_.summary)
+        writeRow(record.text(), cells.delimiter, &*result.period);
+    if (gathering_)
+        people_.add(cells.person, result.read, lineNumber_);
+}
+
+void BatchRun::reportOverlaps(std::size_t person, std::span<const std::size_t> lines, std::span<const Overlap> overlaps)
+{
+    const std::string who =
+        columns_[ColumnRole::Person] ? " (" + quoteForReport(people_.name(person)) + ")" : std::string();
+    for (const Overlap& overlap : overlaps) {
+        startReport();
+        err_.append("строки " + numberText(lines[overlap.first]) + " и " + numberText(lines[overlap.second]) + who +
+                    ": периоды пересекаются на " + daysText(overlap.days) +
+                    "; с --merge-overlaps эти дни считаются один раз\n");
+    }
+}
+
+// Periods a summary could not count: only their length shows the
+// coefficient makes them too long.
+void BatchRun::reportUncounted(std::span<const std::size_t> lines, std::span<const PeriodLength> lengths)
+{
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        if (lengths[i].fault == PeriodFault::None)
+            continue;
+        anyFailed_ = true;
+        lineNumber_ = lines[i];
+        report("срок с таким коэффициентом слишком велик для расчёта");
+    }
+}
+
+void BatchRun::writeTotalLine(std::string_view person, const std::optional<Period>& total)
+{
+    std::string line;
+    if (!columns_[ColumnRole::Person]) {
+        line = kTotalLabel;
+    } else {
+        // Lined up with the rows: the person in the person column, «Итого»
+        // in the start column, the total in the result column.
+        const std::size_t personColumn = *columns_[ColumnRole::Person];
+        const std::size_t startColumn = *columns_[ColumnRole::Start];
+        std::vector<std::string_view> cells(std::max({width_, personColumn + 1, startColumn + 1}));
+        cells[personColumn] = person;
+        cells[startColumn] = kTotalLabel;
+        line = csvRecordText(cells, *delimiter_);
+    }
+    line += *delimiter_;
+    if (total)
+        line += formatPeriod(*total);
+    out_.writeLine(line);
+}
+
+void BatchRun::writeSummaryLine(std::string_view person, std::size_t periods, const std::optional<Period>& total,
+                                std::int64_t daysMoreThanOnce)
+{
+    const std::string count = numberText(periods);
+    const std::string totalText = total ? formatPeriod(*total) : std::string();
+    const std::string days = std::to_string(daysMoreThanOnce);
+    const std::array<std::string_view, 4> cells{person, count, totalText, days};
+    out_.writeLine(csvRecordText(cells, *delimiter_));
+}
+
+void BatchRun::writePeople()
+{
+    const CountingRules rules{calculator_.settings().lastDayIncluded, options_.mergeOverlaps};
+    std::vector<ServicePeriod> periods;
+    std::vector<std::size_t> lines;
+    const bool named = columns_[ColumnRole::Person].has_value();
+    // Without a person column every row belongs to one record, «Итого»,
+    // which is there even when no row was counted.
+    const std::size_t records = named ? people_.size() : 1;
+    for (std::size_t person = 0; person < records; ++person) {
+        const bool any = person < people_.size();
+        if (any)
+            people_.periodsOf(person, periods, lines);
+        const RecordTotal total = countRecord(periods, rules);
+        const std::string_view name = named ? std::string_view(people_.name(person)) : kTotalLabel;
+        if (!options_.mergeOverlaps && any)
+            reportOverlaps(person, lines, total.overlaps);
+        reportUncounted(lines, total.lengths);
+        std::optional<Period> sum;
+        if (total.totalOutOfRange) {
+            anyFailed_ = true;
+            startReport();
+            err_.append(std::string(kTotalLabel) + (named ? " " + quoteForReport(name) : std::string()) +
+                        ": сумма сроков слишком велика\n");
+        } else {
+            sum = total.total;
+        }
+        if (options_.summary)
+            writeSummaryLine(name, total.periodsCounted, sum, total.daysCoveredMoreThanOnce);
+        else if (options_.withTotal)
+            writeTotalLine(name, sum);
+    }
+}
+
 ExitStatus BatchRun::finish()
 {
-    if (withTotal_) {
-        try {
-            const Period sum = total_.result();
-            writeLine(kTotalLabel, totalSeparator_.value_or(';'), sum);
-        } catch (const CoreError& error) {
-            anyFailed_ = true;
-            err_.append(kTotalLabel);
-            err_.append(": ");
-            err_.append(messages::rangeFailure(error.kind()));
-            err_.append('\n');
-        }
+    if (stopped_)
+        return kExitBadUsage;
+    if (!delimiter_)
+        delimiter_ = ';';
+    if (options_.summary) {
+        const std::string_view person = personHeader_.empty() ? kPersonHeader : std::string_view(personHeader_);
+        const std::array<std::string_view, 4> cells{person, kSummaryHeaders[0], kSummaryHeaders[1],
+                                                    kSummaryHeaders[2]};
+        out_.writeLine(csvRecordText(cells, *delimiter_));
     }
+    if (gathering_ || (!started_ && (options_.summary || options_.withTotal)))
+        writePeople();
     return anyFailed_ ? kExitFailedInput : kExitOk;
 }
 
-ExitStatus runBatch(const RowCalculator& calculator, bool withTotal, const BatchStreams& streams)
+ExitStatus runBatch(const RowCalculator& calculator, const TableOptions& options, const BatchStreams& streams)
 {
     ChunkedWriter out(streams.output, streams.outputChunk);
     ChunkedWriter err(streams.errors, streams.errorChunk);
-    // Input is read in blocks that hold the longest line and its feed.
-    LineSource input(streams.input, streams.maxLineBytes + 1, [&] {
+    // The text held at once holds the longest line and its feed.
+    TextSource input(streams.input, streams.maxLineBytes + 1, options.encoding, [&] {
         out.flush();
         err.flush();
     });
+    input.fill();
+    TableWriter table(out, input.form());
+    BatchRun run(calculator, options, table, err, streams.inputName);
 
-    BatchRun run(calculator, withTotal, out, err);
-    InputLine line;
-    while (input.next(line)) {
-        if (line.overlong)
+    CsvRecord record;
+    while (!run.stopped()) {
+        const std::string_view text = input.text();
+        if (text.empty()) {
+            if (!input.fill())
+                break;
+            continue;
+        }
+        const std::size_t feed = text.find('\n');
+        const std::string_view line = text.substr(0, feed);
+        const std::size_t lineTaken = feed == std::string_view::npos ? text.size() : feed + 1;
+        if (mayPassThrough(text)) {
+            if (feed == std::string_view::npos && !input.atEnd()) {
+                if (!input.full()) {
+                    input.fill();
+                } else {
+                    run.skipOverlongLine(streams.maxLineBytes);
+                    input.skipLine();
+                }
+                continue;
+            }
+            if (passesThrough(line)) {
+                run.passThrough(line);
+                input.take(lineTaken);
+                continue;
+            }
+        }
+        const CsvStep step = readCsvRecord(text, input.atEnd(), run.delimiterFor(line), record);
+        if (step.status == CsvStatus::Incomplete && !input.full()) {
+            input.fill();
+        } else if (step.status == CsvStatus::Incomplete && feed == std::string_view::npos) {
             run.skipOverlongLine(streams.maxLineBytes);
-        else
-            run.processLine(line.text);
+            input.skipLine();
+        } else if (step.status != CsvStatus::Record) {
+            run.unclosedQuote(line);
+            input.take(lineTaken);
+        } else {
+            run.processRecord(record);
+            input.take(step.taken);
+        }
     }
     const ExitStatus status = run.finish();
     out.flush();

@@ -1,47 +1,101 @@
 #pragma once
-// The batch form: rows from standard input, each printed back with its
-// period, problems reported by line number on the error stream.
+// The table form: rows from a file or standard input, each printed back in
+// its place with its period (an empty field when it fails), problems
+// reported by line number on the error stream; per-person totals, a summary
+// and overlap warnings from the periods gathered.
 
 #include "byte_streams.h"
+#include "csv_reader.h"
 #include "exit_status.h"
-#include "period_total.h"
+#include "overlaps.h"
+#include "people_records.h"
+#include "period_length.h"
 #include "row_calculator.h"
+#include "table_columns.h"
+#include "table_writer.h"
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace srokoved::cli {
 
+struct TableOptions {
+    bool withTotal = false;        // --total
+    bool summary = false;          // --summary
+    bool mergeOverlaps = false;    // --merge-overlaps
+    std::optional<char> delimiter; // --delimiter; detected from the first row without it
+    std::optional<TextEncoding> encoding;  // --encoding; detected without it
+    std::vector<ColumnChoice> columns;     // --columns
+};
+
 class BatchRun {
 public:
-    BatchRun(const RowCalculator& calculator, bool withTotal, ChunkedWriter& out, ChunkedWriter& err);
+    // inputName goes before line numbers in messages; empty for standard input.
+    BatchRun(const RowCalculator& calculator, const TableOptions& options, TableWriter& out, ChunkedWriter& err,
+             std::string_view inputName);
 
-    // One line of input, without its line feed.
-    void processLine(std::string_view line);
+    // The delimiter of the table, settled by the first row's text.
+    char delimiterFor(std::string_view firstRow);
+
+    // An empty, blank or comment line, without its line feed.
+    void passThrough(std::string_view line);
+    void processRecord(const CsvRecord& record);
     // A line too long to hold, of which nothing was kept.
     void skipOverlongLine(std::size_t limit);
-    // Writes the total line when one was asked for.
+    // The first line of a record whose quote never closes.
+    void unclosedQuote(std::string_view line);
+
+    // Whether the run cannot go on (the columns asked for are not there).
+    bool stopped() const { return stopped_; }
+    // Totals, summary and overlap warnings.
     ExitStatus finish();
 
 private:
-    // One line of output: the text alone, or followed by the separator and
-    // the period. The period by reference: a small aggregate passed by
-    // value is copied with a wide load right after narrow stores, which
-    // stalls on every row.
-    void writeLine(std::string_view text);
-    void writeLine(std::string_view text, char separator, const Period& period);
+    struct RowCells {
+        std::string_view person;
+        std::string_view start;
+        std::string_view end;
+        std::string_view coefficient;
+        char delimiter = ';';  // the row's own: a hand-typed row may use the other of ';' and tab
+    };
+
+    bool startTable(const CsvRecord& record);
+    bool cellsOf(const CsvRecord& record, RowCells& cells);
+    void processRow(const CsvRecord& record);
+    void writeRow(std::string_view text, char delimiter, const Period* period);
+    void writePeople();
+    void writeTotalLine(std::string_view person, const std::optional<Period>& total);
+    void writeSummaryLine(std::string_view person, std::size_t periods, const std::optional<Period>& total,
+                          std::int64_t daysMoreThanOnce);
+    void reportUncounted(std::span<const std::size_t> lines, std::span<const PeriodLength> lengths);
+    void reportOverlaps(std::size_t person, std::span<const std::size_t> lines, std::span<const Overlap> overlaps);
+    void startReport();  // the input's name, when it has one
     void report(std::string_view message);
 
     const RowCalculator& calculator_;
-    bool withTotal_;
-    ChunkedWriter& out_;
+    const TableOptions& options_;
+    TableWriter& out_;
     ChunkedWriter& err_;
-    std::size_t lineNumber_ = 0;
+    std::string inputName_;
+    std::size_t lineNumber_ = 0;  // the first line of the row at hand
+    std::size_t nextLine_ = 1;
     bool anyFailed_ = false;
-    std::optional<char> totalSeparator_;  // the separator of the first printed row
-    PeriodTotal total_;
+    bool stopped_ = false;
+
+    std::optional<char> delimiter_;
+    bool started_ = false;
+    bool plainLayout_ = true;  // START;END[;COEF], 2 or 3 fields
+    TableColumns columns_;
+    std::size_t width_ = 0;    // fields of the header, or of the first row without one
+    std::string personHeader_;
+    std::string person_;       // the last person named: a blank person cell continues it
+    bool gathering_ = false;
+    PeopleRecords people_;
+    CsvRecord alternate_;
 };
 
 // Where a batch reads and writes, and how much it holds at once: the
@@ -50,12 +104,13 @@ struct BatchStreams {
     int input = STDIN_FILENO;
     int output = STDOUT_FILENO;
     int errors = STDERR_FILENO;
+    std::string inputName;  // for messages; empty for standard input
     // The longest line kept, without its line feed (a CR before it counts).
     std::size_t maxLineBytes = 256 * 1024;
     std::size_t outputChunk = 64 * 1024;
     std::size_t errorChunk = 4 * 1024;
 };
 
-ExitStatus runBatch(const RowCalculator& calculator, bool withTotal, const BatchStreams& streams = {});
+ExitStatus runBatch(const RowCalculator& calculator, const TableOptions& options, const BatchStreams& streams = {});
 
 } // namespace srokoved::cli

@@ -4,28 +4,62 @@
 #include "command_line.h"
 #include "exit_status.h"
 #include "locale_settings.h"
+#include "report_quote.h"
 #include "row_calculator.h"
 #include "single_run.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
+using namespace srokoved;
 using namespace srokoved::cli;
 
-// The two-digit-year window moves with the local year, read once so that a
-// run across midnight on 31 December reads every line alike.
-int currentLocalYear()
+// The clock read once, so that a run across midnight (or across 31
+// December, which moves the two-digit-year window) reads every line alike.
+CivilDate localToday()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return local.tm_year + 1900;
+    return CivilDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-int run(const CommandLine& commandLine)
+ExitStatus usageError(const std::string& message)
+{
+    std::fprintf(stderr, "srokoved-cli: %s\nПодробнее: srokoved-cli --help\n", message.c_str());
+    return kExitBadUsage;
+}
+
+ExitStatus runFile(const RowCalculator& calculator, const TableOptions& options, std::string_view path)
+{
+    if (path == "-")
+        return runBatch(calculator, options);
+    const std::string name(path);
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return usageError("файл " + quoteForReport(path) + " не открывается: " + std::strerror(errno));
+    BatchStreams streams;
+    streams.input = fd;
+    streams.inputName = name;
+    try {
+        const ExitStatus status = runBatch(calculator, options, streams);
+        ::close(fd);
+        return status;
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+}
+
+int run(const CommandLine& commandLine, const CalculationSettings& base)
 {
     if (commandLine.action == Action::BadUsage) {
         std::fprintf(stderr, "srokoved-cli: %s\n", commandLine.usageError.c_str());
@@ -35,26 +69,46 @@ int run(const CommandLine& commandLine)
         std::fputs(versionText().c_str(), stdout);
         return kExitOk;
     }
-
-    const srokoved::RegionalSettings settings = localeSettingsFromEnvironment();
     if (commandLine.action == Action::Help) {
-        std::fputs(helpText(settings.dateFormat, settings.decimalSeparator).c_str(), stdout);
+        std::fputs(helpText(base.locale.dateFormat, base.locale.decimalSeparator).c_str(), stdout);
         return kExitOk;
     }
 
-    const RowCalculator calculator(settings, currentLocalYear());
+    CalculationSettings settings = base;
+    settings.lastDayIncluded = commandLine.lastDayIncluded;
+    settings.windowTwoDigitYears = commandLine.windowTwoDigitYears;
+    if (commandLine.today) {
+        DateReading today;
+        readDate(*commandLine.today, {settings.locale.dateFormat, settings.currentYear, false}, today);
+        if (today.fault != DateFault::None)
+            return usageError("--today: дата " + quoteForReport(*commandLine.today) + " не читается; например: --today 2026-12-12");
+        settings.today = today.date;
+    }
+
+    const RowCalculator calculator(settings);
     if (commandLine.action == Action::Single)
         return runSingle(calculator, commandLine.positional);
-    return runBatch(calculator, commandLine.withTotal);
+    if (commandLine.action == Action::Batch)
+        return runBatch(calculator, commandLine.table);
+    int status = kExitOk;
+    for (const std::string_view path : commandLine.positional) {
+        std::fflush(stdout);
+        status = std::max(status, static_cast<int>(runFile(calculator, commandLine.table, path)));
+    }
+    return status;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    CalculationSettings settings;
+    settings.locale = localeSettingsFromEnvironment();
+    settings.today = localToday();
+    settings.currentYear = settings.today.year;
     const CommandLine commandLine = parseCommandLine({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
     try {
-        int status = run(commandLine);
+        int status = run(commandLine, settings);
         if (std::fflush(stdout) != 0) {
             std::perror("srokoved-cli: стандартный вывод");
             status = kExitFailedInput;

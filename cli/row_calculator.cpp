@@ -1,8 +1,7 @@
 #include "row_calculator.h"
 
-#include "errors.h"
-#include "period_between.h"
-#include "report_quote.h"
+#include "date_text.h"
+#include "period_length.h"
 #include "shared_messages.h"
 
 namespace srokoved::cli {
@@ -15,48 +14,59 @@ constexpr int kCoefficientField = 3;
 
 } // namespace
 
-RowCalculator::RowCalculator(const RegionalSettings& settings, int currentYear)
-    : dates_(settings.dateFormat, currentYear), decimalSeparator_(settings.decimalSeparator)
+RowCalculator::RowCalculator(const CalculationSettings& settings)
+    : settings_(settings),
+      dateRules_{settings.locale.dateFormat, settings.currentYear, settings.windowTwoDigitYears},
+      dateWording_{acceptedDateForms(settings.locale.dateFormat), settings.currentYear}
 {
 }
 
-RowProblem RowCalculator::unreadableDate(int field, std::string_view name, std::string_view text) const
+void RowCalculator::readDateField(int field, std::string_view name, std::string_view text, CivilDate& date,
+                                  RowResult& result) const
 {
-    return {field, std::string(name) + " " + quoteForReport(text) + " не читается; ожидается " + dates_.acceptedForms()};
+    DateReading reading;
+    readDate(text, dateRules_, reading);
+    if (reading.fault == DateFault::None)
+        date = reading.date;
+    else if (field == kEndField && meansUntilNow(text))
+        date = settings_.today;
+    else
+        result.problems.push_back({field, dateProblem(name, text, reading, dateWording_)});
+}
+
+RowResult RowCalculator::read(std::string_view start, std::string_view end, std::string_view coefficient) const
+{
+    RowResult result;
+    ServicePeriod& period = result.read;
+    readDateField(kStartField, "начальная дата", start, period.start, result);
+    readDateField(kEndField, "конечная дата", end, period.end, result);
+
+    if (!coefficient.empty()) {
+        const CoefficientReading factor = readCoefficientText(coefficient, settings_.locale.decimalSeparator);
+        if (factor.status == CoefficientStatus::Read)
+            period.coefficient = factor.value;
+        else
+            result.problems.push_back(
+                {kCoefficientField, coefficientProblem(coefficient, factor.status, settings_.locale.decimalSeparator)});
+    }
+    if (result.problems.empty() && period.start > period.end)
+        result.problems.push_back({0, std::string(messages::kReversedDates)});
+    return result;
 }
 
 RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
                                    std::string_view coefficient) const
 {
-    RowResult result;
-    CivilDate startDate;
-    CivilDate endDate;
-    if (!dates_.read(start, startDate))
-        result.problems.push_back(unreadableDate(kStartField, "начальная дата", start));
-    if (!dates_.read(end, endDate))
-        result.problems.push_back(unreadableDate(kEndField, "конечная дата", end));
-
-    CoefficientReading factor;
-    if (!coefficient.empty()) {
-        factor = readCoefficientText(coefficient, decimalSeparator_);
-        if (factor.status == CoefficientStatus::NotANumber)
-            result.problems.push_back({kCoefficientField, "коэффициент " + quoteForReport(coefficient) + " не является числом"});
-        else if (factor.status == CoefficientStatus::TooLarge)
-            result.problems.push_back({kCoefficientField, "коэффициент " + quoteForReport(coefficient) + " слишком велик"});
-    }
-
+    RowResult result = read(start, end, coefficient);
     if (!result.problems.empty())
         return result;
-
-    // The period goes into the result directly: a named copy of it would be
-    // stored field by field and read back whole, which stalls on every row.
-    result.reversed = startDate > endDate;
-    try {
-        result.period = periodBetween(startDate, endDate, factor.value);
-    } catch (const CoreError& error) {
-        result.problems.push_back({kCoefficientField, "коэффициент " + quoteForReport(coefficient) + ": " +
-                                                          std::string(messages::rangeFailure(error.kind()))});
-    }
+    // Dates read are calendar dates in order, so the only fault left is a
+    // coefficient that makes the period too long to count.
+    const PeriodLength length = periodLength(result.read, settings_.lastDayIncluded);
+    if (length.fault == PeriodFault::None)
+        result.period = length.period;
+    else
+        result.problems.push_back({kCoefficientField, coefficientTooLargeForPeriod(coefficient)});
     return result;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
-// One calculation from the texts of its fields: reads the dates and the
-// coefficient strictly, and says what is wrong with each field it cannot use.
+// One period from the texts of its fields: reads the dates and the
+// coefficient strictly, says what is wrong with each field it cannot use,
+// and has the record model count the period's length.
 
-#include "coefficient_text.h"
-#include "date_text.h"
 #include "locale_settings.h"
 #include "period.h"
+#include "problem_text.h"
+#include "service_period.h"
 
 #include <optional>
 #include <string>
@@ -14,29 +15,47 @@
 
 namespace srokoved::cli {
 
+// The rules every row of a run is read and counted by.
+struct CalculationSettings {
+    RegionalSettings locale;
+    int currentYear = 2000;
+    CivilDate today;                   // what «по н.в.» in an end field stands for
+    bool lastDayIncluded = false;      // --inclusive
+    bool windowTwoDigitYears = false;  // --two-digit-years
+};
+
 struct RowProblem {
-    int field = 0;        // 1-based position of the field at fault
+    int field = 0;        // 1-based position of the field at fault; 0 for the row as a whole
     std::string message;  // Russian, without saying where the field stands
 };
 
 struct RowResult {
-    std::optional<Period> period;  // empty when a problem stopped the row
-    bool reversed = false;         // start after end: a warning, the result stands
+    std::optional<Period> period;  // calculate() only; empty when a problem stopped the row
+    ServicePeriod read;            // the period as read, when there is no problem
     std::vector<RowProblem> problems;
 };
 
 class RowCalculator {
 public:
-    RowCalculator(const RegionalSettings& settings, int currentYear);
+    explicit RowCalculator(const CalculationSettings& settings);
 
-    // An empty coefficient text means the default, 1.
+    // The period as read, without its length: each field that cannot be
+    // used and an end before the start are problems. An empty coefficient
+    // text means the default, 1.
+    RowResult read(std::string_view start, std::string_view end, std::string_view coefficient) const;
+    // read(), then the period's length.
     RowResult calculate(std::string_view start, std::string_view end, std::string_view coefficient) const;
 
-private:
-    RowProblem unreadableDate(int field, std::string_view name, std::string_view text) const;
+    const CalculationSettings& settings() const { return settings_; }
 
-    DateTextReader dates_;
-    std::string decimalSeparator_;
+private:
+    // Reads the field into `date`, or adds its problem to the result.
+    void readDateField(int field, std::string_view name, std::string_view text, CivilDate& date,
+                       RowResult& result) const;
+
+    CalculationSettings settings_;
+    DateReadingRules dateRules_;
+    DateWording dateWording_;
 };
 
 } // namespace srokoved::cli

@@ -1,7 +1,5 @@
 #include "single_run.h"
 
-#include "shared_messages.h"
-
 #include <cstdio>
 #include <string>
 
@@ -11,10 +9,12 @@ ExitStatus runSingle(const RowCalculator& calculator, std::span<const std::strin
 {
     const RowResult result =
         calculator.calculate(arguments[0], arguments[1], arguments.size() > 2 ? arguments[2] : "");
-    if (result.reversed)
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(messages::kReversedDates.size()), messages::kReversedDates.data());
-    for (const RowProblem& problem : result.problems)
-        std::fprintf(stderr, "аргумент %d: %s\n", problem.field, problem.message.c_str());
+    for (const RowProblem& problem : result.problems) {
+        if (problem.field == 0)
+            std::fprintf(stderr, "%s\n", problem.message.c_str());
+        else
+            std::fprintf(stderr, "аргумент %d: %s\n", problem.field, problem.message.c_str());
+    }
     if (!result.period)
         return kExitFailedInput;
     std::printf("%s\n", formatPeriod(*result.period).c_str());

@@ -1,18 +1,24 @@
-// The batch form in-process on any input: every input line is either
-// printed back once (unchanged when it passes through, else followed by its
-// period) or reported by its number, never both and never neither; the
-// total comes last when asked for; the exit status says whether anything
-// failed.
+// The batch form in-process on any input: every input line is printed back
+// once, in its place (unchanged when it passes through, else followed by
+// the separator and its period, or by an empty field when it failed and was
+// reported by its number), unless it is too long to hold, when it is only
+// reported; the total comes last when asked for; the exit status says
+// whether anything failed; every line ends as the input's first line does.
 //
 // Input: byte 0 picks the settings (date order, date separator, decimal
-// separator, total line), byte 1 the read block size (16..271 bytes, so that
-// lines too long to hold are common); the rest is the standard input.
+// separator, total line, last day counted), byte 1 the read block size
+// (16..271 bytes, so that lines too long to hold are common); the rest is
+// the standard input, read as UTF-8 with ';' as delimiter. Quotes are
+// turned into apostrophes, so that each record is one line: quoted fields
+// are the CSV reader fuzzer's business. A first row that is a header is
+// only run, not checked.
 
 #include "batch_run.h"
 #include "fuzz_check.h"
 #include "row_calculator.h"
-#include "shared_messages.h"
+#include "table_columns.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -104,10 +110,25 @@ bool isPeriodText(std::string_view text)
     return text.empty();
 }
 
-bool isPrintedRow(std::string_view output, std::string_view row)
+// The row, its separator, then the period (or nothing when it failed).
+bool isPrintedRow(std::string_view output, std::string_view row, bool failed)
 {
-    return output.size() > row.size() && output.starts_with(row) &&
-           (output[row.size()] == ';' || output[row.size()] == '\t') && isPeriodText(output.substr(row.size() + 1));
+    if (output.size() <= row.size() || !output.starts_with(row) || (output[row.size()] != ';' && output[row.size()] != '\t'))
+        return false;
+    const std::string_view result = output.substr(row.size() + 1);
+    return failed ? result.empty() : isPeriodText(result);
+}
+
+std::vector<std::string_view> fieldsOf(std::string_view row)
+{
+    std::vector<std::string_view> fields;
+    while (true) {
+        const auto end = row.find(';');
+        fields.push_back(row.substr(0, end));
+        if (end == std::string_view::npos)
+            return fields;
+        row.remove_prefix(end + 1);
+    }
 }
 
 bool passesThrough(std::string_view row)
@@ -123,6 +144,7 @@ struct Reports {
 Reports readReports(std::string_view err, std::size_t lineCount)
 {
     constexpr std::string_view kLinePrefix = "строка ";
+    constexpr std::string_view kOverlapPrefix = "строки ";
     constexpr std::string_view kTotalPrefix = "Итого: ";
     Reports reports;
     std::size_t lastLine = 0;
@@ -131,6 +153,8 @@ Reports readReports(std::string_view err, std::size_t lineCount)
             reports.onTotal.emplace_back(report.substr(kTotalPrefix.size()));
             continue;
         }
+        if (report.starts_with(kOverlapPrefix))
+            continue;  // a warning after the rows, on periods that overlap
         FUZZ_REQUIRE(report.starts_with(kLinePrefix));
         FUZZ_REQUIRE(reports.onTotal.empty());  // the total is reported last
         const std::string_view rest = report.substr(kLinePrefix.size());
@@ -144,12 +168,9 @@ Reports readReports(std::string_view err, std::size_t lineCount)
     return reports;
 }
 
-bool anyFailure(const std::vector<std::string>& reports)
+bool passesThroughLine(std::string_view line)
 {
-    for (const std::string& report : reports)
-        if (report != messages::kReversedDates)
-            return true;
-    return false;
+    return passesThrough(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
 }
 
 } // namespace
@@ -166,11 +187,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     settings.dateFormat = DateFieldFormat{kOrders[data[0] % 3], kDateSeparators[data[0] / 3 % 3]};
     settings.decimalSeparator = kDecimalSeparators[data[0] / 9 % 2];
     const bool withTotal = data[0] / 18 % 2 != 0;
+    const bool lastDayIncluded = data[0] / 36 % 2 != 0;
     const std::size_t blockSize = 16 + data[1];
-    const std::string_view input(reinterpret_cast<const char*>(data + 2), size - 2);
+    std::string text(reinterpret_cast<const char*>(data + 2), size - 2);
+    std::replace(text.begin(), text.end(), '"', '\'');
+    // A byte order mark is no part of the first line, and comes back first.
+    const std::string_view kMark = "\xEF\xBB\xBF";
+    const bool marked = std::string_view(text).starts_with(kMark);
+    const std::string_view input = std::string_view(text).substr(marked ? kMark.size() : 0);
 
-    const RowCalculator calculator(settings, 2025);
-    MemoryFile in(input);
+    const RowCalculator calculator(CalculationSettings{settings, 2025, CivilDate{2025, 6, 1}, lastDayIncluded, false});
+    TableOptions options;
+    options.withTotal = withTotal;
+    options.delimiter = ';';
+    options.encoding = TextEncoding::Utf8;
+    MemoryFile in(text);
     MemoryFile outFile("");
     MemoryFile errFile("");
     BatchStreams streams;
@@ -181,12 +212,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     streams.maxLineBytes = blockSize - 1;
     streams.outputChunk = 64;
     streams.errorChunk = 32;
-    const ExitStatus status = runBatch(calculator, withTotal, streams);
+    const ExitStatus status = runBatch(calculator, options, streams);
 
     const std::vector<std::string_view> lines = linesOf(input);
-    const std::string outText = outFile.content();
-    const std::vector<std::string_view> printed = linesOf(outText);
+    const auto firstRow = std::find_if(lines.begin(), lines.end(), [&](std::string_view line) {
+        return line.size() < blockSize && !passesThroughLine(line);
+    });
+    if (firstRow != lines.end() &&
+        isHeaderRow(fieldsOf(*firstRow), DateReadingRules{settings.dateFormat, 2025, false}))
+        return 0;
+
+    std::string outText = outFile.content();
+    if (marked && !outText.empty()) {
+        FUZZ_REQUIRE(outText.starts_with(kMark));
+        outText.erase(0, kMark.size());
+    }
+    std::vector<std::string_view> printed = linesOf(outText);
     FUZZ_REQUIRE(outText.empty() || outText.back() == '\n');
+    const auto firstFeed = input.find('\n');
+    // The form is read from the first block, which holds the first line
+    // unless that is too long to keep.
+    const bool crlf = firstFeed != std::string_view::npos && firstFeed > 0 && firstFeed + (marked ? kMark.size() : 0) < blockSize &&
+                      input[firstFeed - 1] == '\r';
+    for (std::string_view& line : printed) {
+        if (crlf) {
+            FUZZ_REQUIRE(line.ends_with('\r'));
+            line.remove_suffix(1);
+        }
+    }
     const Reports reports = readReports(errFile.content(), lines.size());
 
     bool anyFailed = false;
@@ -194,30 +247,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t number = 1; number <= lines.size(); ++number) {
         const std::string_view line = lines[number - 1];
         const auto found = reports.byLine.find(number);
-        const bool failed = found != reports.byLine.end() && anyFailure(found->second);
+        const bool failed = found != reports.byLine.end();
         anyFailed = anyFailed || failed;
         if (line.size() >= blockSize) {
             FUZZ_REQUIRE(failed && found->second.size() == 1);
             FUZZ_REQUIRE(found->second.front().starts_with("строка длиннее "));
             continue;
         }
-        if (failed)
-            continue;
         FUZZ_REQUIRE(next < printed.size());
         const std::string_view row = line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
         if (passesThrough(row))
-            FUZZ_REQUIRE(printed[next] == row);
+            FUZZ_REQUIRE(!failed && printed[next] == row);
         else
-            FUZZ_REQUIRE(isPrintedRow(printed[next], row));
+            FUZZ_REQUIRE(isPrintedRow(printed[next], row, failed));
         ++next;
     }
 
     if (withTotal) {
         FUZZ_REQUIRE(reports.onTotal.size() <= 1);
-        if (reports.onTotal.empty()) {
-            FUZZ_REQUIRE(next < printed.size() && isPrintedRow(printed[next], "Итого"));
-            ++next;
-        }
+        FUZZ_REQUIRE(next < printed.size() && isPrintedRow(printed[next], "Итого", !reports.onTotal.empty()));
+        ++next;
         anyFailed = anyFailed || !reports.onTotal.empty();
     } else {
         FUZZ_REQUIRE(reports.onTotal.empty());

@@ -6,4 +6,5 @@ bash "$(dirname "$0")/need-packages.sh" \
   libgtest-dev libbenchmark-dev libicu-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev \
   fonts-liberation \
+  libxlsxwriter-dev unzip poppler-utils \
   dpkg-dev file

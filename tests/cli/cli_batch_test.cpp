@@ -24,16 +24,17 @@ TEST(BatchRun, PrintsEachLineBackWithItsPeriod)
         "   \n"
         "2010-01-01;2010-01-16;\n"
         "2010-01-31;2010-02-01";  // no line feed at the end
+    // The first line ends in CRLF, so every line of the output does.
     const std::string expected =
-        "# начало;конец;коэффициент\n"
-        "2010-01-15;2010-03-20;00л02м05д\n"
-        "\n"
-        " 15.01.2010 ; 20.03.2011 ; 1,5 ;01л09м08д\n"
-        "15.01.2010;20.03.2011;1.5;01л09м08д\n"
-        "2010-01-15\t2010-03-20\t2\t00л04м10д\n"
-        "   \n"
-        "2010-01-01;2010-01-16;;00л00м15д\n"
-        "2010-01-31;2010-02-01;00л00м00д\n";
+        "# начало;конец;коэффициент\r\n"
+        "2010-01-15;2010-03-20;00л02м05д\r\n"
+        "\r\n"
+        " 15.01.2010 ; 20.03.2011 ; 1,5 ;01л09м08д\r\n"
+        "15.01.2010;20.03.2011;1.5;01л09м08д\r\n"
+        "2010-01-15\t2010-03-20\t2\t00л04м10д\r\n"
+        "   \r\n"
+        "2010-01-01;2010-01-16;;00л00м15д\r\n"
+        "2010-01-31;2010-02-01;00л00м00д\r\n";
 
     const CliRun run = runCli({}, input, kRussian);
     EXPECT_EQ(run.status, 0);
@@ -41,11 +42,13 @@ TEST(BatchRun, PrintsEachLineBackWithItsPeriod)
     EXPECT_EQ(run.err, "");
 }
 
-TEST(BatchRun, ReversedDatesWarnWithLineNumberAndStillPrint)
+// A negative period is no стаж: the row fails, stays in place and makes the
+// run end with status 1.
+TEST(BatchRun, ReversedDatesFailTheRowInItsPlace)
 {
     const CliRun run = runCli({}, "2010-01-01;2010-01-01\n15.01.2011;15.01.2010\n", kRussian);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, "2010-01-01;2010-01-01;00л00м00д\n15.01.2011;15.01.2010;0-1л00м00д\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "2010-01-01;2010-01-01;00л00м00д\n15.01.2011;15.01.2010;\n");
     EXPECT_EQ(run.err, "строка 2: Конечная дата не может быть раньше чем начальная!!\n");
 }
 
@@ -64,15 +67,15 @@ void PrintTo(const BadLineCase& c, std::ostream* os)
 
 class BadLine : public testing::TestWithParam<BadLineCase> {};
 
-// The bad line sits between two good ones: it alone is missing from the
-// output, its report names line 2, and the run ends with status 1.
-TEST_P(BadLine, IsReportedAndSkippedWhileOthersGoOn)
+// The bad line sits between two good ones: it stays in its place with an
+// empty result field, its report names line 2, and the run ends with status 1.
+TEST_P(BadLine, IsReportedAndKeptInPlaceWhileOthersGoOn)
 {
     const BadLineCase& c = GetParam();
     const std::string input = "2010-01-15;2010-03-20\n" + c.line + "\n2010-01-01;2011-01-01\n";
     const CliRun run = runCli({}, input, c.environment);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "2010-01-15;2010-03-20;00л02м05д\n2010-01-01;2011-01-01;01л00м00д\n");
+    EXPECT_EQ(run.out, "2010-01-15;2010-03-20;00л02м05д\n" + c.line + ";\n2010-01-01;2011-01-01;01л00м00д\n");
     EXPECT_EQ(run.err, "строка 2: " + c.message + "\n");
 }
 
@@ -80,9 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, BadLine,
     testing::Values(
         BadLineCase{"ImpossibleFieldDate", kRussian, "31.02.2010;2010-03-01",
-                    "начальная дата «31.02.2010» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ"},
+                    "начальная дата «31.02.2010»: в феврале 2010 года 28 дней"},
         BadLineCase{"ImpossibleIsoDate", kRussian, "2010-01-01;2010-02-30",
-                    "конечная дата «2010-02-30» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ"},
+                    "конечная дата «2010-02-30»: в феврале 2010 года 28 дней"},
         BadLineCase{"YearZero", kRussian, "0000-01-01;2010-02-01",
                     "начальная дата «0000-01-01» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ"},
         BadLineCase{"ShortIsoParts", kRussian, "2010-1-1;2010-02-01",
@@ -96,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLineCase{"BlankInsideCoefficient", kRussian, "2010-01-01;2010-02-01;1 500",
                     "коэффициент «1 500» не является числом"},
         BadLineCase{"CommaInPointLocale", kAmerican, "2010-01-01;2010-02-01;1,5",
-                    "коэффициент «1,5» не является числом"},
+                    "коэффициент «1,5» не является числом (десятичный разделитель в этой локали — «.»)"},
         BadLineCase{"CoefficientBeyondDouble", kRussian, "2010-01-01;2010-02-01;1e400",
                     "коэффициент «1e400» слишком велик"},
         BadLineCase{"CoefficientWithPointBeyondDouble", kRussian, "2010-01-01;2010-02-01;1.5e400",
@@ -113,7 +116,7 @@ TEST(BatchRun, EveryBadFieldOfALineIsReported)
 {
     const CliRun run = runCli({}, "x;y;z\n", kRussian);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.out, "x;y;z;\n");
     EXPECT_EQ(run.err,
               "строка 1: начальная дата «x» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ\n"
               "строка 1: конечная дата «y» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ\n"
@@ -126,14 +129,14 @@ TEST(BatchRun, CoefficientRefusedByTheCalculationIsReported)
 {
     const CliRun run = runCli({}, "2010-01-01;2011-01-01;1e300\n", kRussian);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.out, "2010-01-01;2011-01-01;1e300;\n");
     EXPECT_EQ(run.err.rfind("строка 1: коэффициент «1e300»: ", 0), 0u) << run.err;
 }
 
 TEST(BatchRun, TotalSumsPrintedPeriodsAndCarries)
 {
     // 30 + 30 days carry as two months, 11 + 1 + 2 months as a year and two
-    // months; the failed line adds nothing.
+    // months; the failed line adds nothing and keeps its place.
     const std::string input =
         "2010-01-01;2010-01-31\n"
         "bad;line\n"
@@ -143,6 +146,7 @@ TEST(BatchRun, TotalSumsPrintedPeriodsAndCarries)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
               "2010-01-01;2010-01-31;00л00м30д\n"
+              "bad;line;\n"
               "2010-01-01;2010-12-31;00л11м30д\n"
               "2010-01-01;2010-02-01;00л01м00д\n"
               "Итого;01л02м00д\n");
@@ -204,7 +208,8 @@ TEST(BatchRun, LongLinesWithinTheLimitComeBackWhole)
 
     const CliRun run = runCli({}, input, kRussian);
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.out == comment + "\n" + paddedRow + ";00л02м05д\n") << "a long line came back altered";
+    EXPECT_TRUE(run.out == comment + "\n" + paddedRow + ";00л02м05д\n" + longDate + ";2010-03-20;\n")
+        << "a long line came back altered";
     EXPECT_EQ(run.err, "строка 3: начальная дата «" + longDate.substr(0, 60) +
                            "…» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ\n");
 }

@@ -96,13 +96,16 @@ void PrintTo(const BytesCase& c, std::ostream* os)
 class BytesInALine : public testing::TestWithParam<BytesCase> {};
 
 // Whatever the bytes, the report is readable UTF-8 on one line: bytes that
-// are no text, and control characters, appear as \xNN.
+// are no text, and control characters, appear as \xNN; the line itself
+// comes back as it was (less the CR of its line end). The input is taken
+// as UTF-8 whatever it holds, as it would otherwise be read as Windows-1251.
 TEST_P(BytesInALine, AreReportedReadablyByLineNumber)
 {
     const BytesCase& c = GetParam();
-    const CliRun run = runCli({}, between(c.line), kRussian);
+    const CliRun run = runCli({"--encoding", "utf-8"}, between(c.line), kRussian);
+    const std::string kept = c.line.ends_with('\r') ? c.line.substr(0, c.line.size() - 1) : c.line;
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, kGoodPrinted + kGoodPrinted);
+    EXPECT_EQ(run.out, kGoodPrinted + kept + ";\n" + kGoodPrinted);
     EXPECT_EQ(run.err, "строка 2: " + c.report + "\n");
 }
 
@@ -124,13 +127,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "начальная дата «" + std::string(60, '7') + "…»" + kExpected}),
     [](const testing::TestParamInfo<BytesCase>& info) { return info.param.name; });
 
+// Every kind of line end reads; the output keeps the first line's.
 TEST(HostileInput, LineEndsOfEveryKind)
 {
     const std::string input = kGoodLine + "\r\n" + "\r\n" + kGoodLine + "\n\n" + kGoodLine;
-    const CliRun run = runCli({}, input, kRussian);
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, kGoodPrinted + "\n" + kGoodPrinted + "\n" + kGoodPrinted);
-    EXPECT_EQ(run.err, "");
+    const CliRun crlf = runCli({}, input, kRussian);
+    EXPECT_EQ(crlf.status, 0);
+    const std::string printedCrLf = kGoodLine + ";00л02м05д\r\n";
+    EXPECT_EQ(crlf.out, printedCrLf + "\r\n" + printedCrLf + "\r\n" + printedCrLf);
+    EXPECT_EQ(crlf.err, "");
+
+    const CliRun lf = runCli({}, kGoodLine + "\n\r\n" + kGoodLine + "\r\n", kRussian);
+    EXPECT_EQ(lf.out, kGoodPrinted + "\n" + kGoodPrinted);
 }
 
 // Every line comes back once, in order, and the bad ones are named by their
@@ -155,8 +163,7 @@ TEST(HostileInput, MillionLinesComeBackOneForOne)
 
     const CliRun run = runCli({}, input, kRussian);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(static_cast<std::size_t>(std::count(run.out.begin(), run.out.end(), '\n')),
-              kLines - kLines / kBadEvery);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(run.out.begin(), run.out.end(), '\n')), kLines);
     EXPECT_EQ(run.out.substr(0, kGoodPrinted.size()), kGoodPrinted);
     EXPECT_EQ(run.err, expectedErr);
 }

@@ -1,0 +1,97 @@
+#include "people_records.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+namespace srokoved::cli {
+
+namespace {
+
+template <typename Packed>
+Packed packed(const CivilDate& date)
+{
+    return {static_cast<std::int16_t>(date.year), static_cast<std::int8_t>(date.month),
+            static_cast<std::int8_t>(date.day)};
+}
+
+template <typename Packed>
+CivilDate unpacked(const Packed& date)
+{
+    return {date.year, date.month, date.day};
+}
+
+} // namespace
+
+std::uint32_t PeopleRecords::indexOf(std::string_view person)
+{
+    if (lastPerson_ != kNone && people_[lastPerson_].name == person)
+        return lastPerson_;
+    const std::size_t hash = std::hash<std::string_view>{}(person);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = hash & mask;
+    while (slots_[at].person != kNone) {
+        if (slots_[at].hash == hash && people_[slots_[at].person].name == person)
+            return lastPerson_ = slots_[at].person;
+        at = (at + 1) & mask;
+    }
+    lastPerson_ = static_cast<std::uint32_t>(people_.size());
+    slots_[at] = {hash, lastPerson_};
+    people_.push_back({std::string(person)});
+    if (people_.size() * 2 > slots_.size())
+        growIndex();
+    return lastPerson_;
+}
+
+void PeopleRecords::growIndex()
+{
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.person == kNone)
+            continue;
+        std::size_t at = slot.hash & mask;
+        while (slots_[at].person != kNone)
+            at = (at + 1) & mask;
+        slots_[at] = slot;
+    }
+}
+
+PeopleRecords::Entry& PeopleRecords::entry(std::uint32_t index) const
+{
+    return blocks_[index >> kBlockBits][index & ((1U << kBlockBits) - 1)];
+}
+
+void PeopleRecords::add(std::string_view person, const ServicePeriod& period, std::size_t line)
+{
+    Person& owner = people_[indexOf(person)];
+    if ((entries_ >> kBlockBits) == blocks_.size())
+        blocks_.push_back(std::make_unique_for_overwrite<Entry[]>(std::size_t{1} << kBlockBits));
+    const std::uint32_t index = entries_++;
+    const auto kept = static_cast<std::uint32_t>(std::min<std::size_t>(line, std::numeric_limits<std::uint32_t>::max()));
+    entry(index) = {packed<PackedDate>(period.start), packed<PackedDate>(period.end), period.coefficient, kept,
+                    owner.last};
+    owner.last = index;
+}
+
+void PeopleRecords::mention(std::string_view person)
+{
+    indexOf(person);
+}
+
+void PeopleRecords::periodsOf(std::size_t person, std::vector<ServicePeriod>& periods,
+                              std::vector<std::size_t>& lines) const
+{
+    periods.clear();
+    lines.clear();
+    for (std::uint32_t at = people_[person].last; at != kNone; at = entry(at).previous) {
+        const Entry& kept = entry(at);
+        periods.push_back({unpacked(kept.start), unpacked(kept.end), kept.coefficient});
+        lines.push_back(kept.line);
+    }
+    std::reverse(periods.begin(), periods.end());
+    std::reverse(lines.begin(), lines.end());
+}
+
+} // namespace srokoved::cli

@@ -1,0 +1,74 @@
+#pragma once
+// The periods of each person of a table, gathered row by row, each with the
+// line it came from; people in the order they first appear.
+
+#include "service_period.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace srokoved::cli {
+
+class PeopleRecords {
+public:
+    void add(std::string_view person, const ServicePeriod& period, std::size_t line);
+    // A person named by a row that could not be counted: listed all the same.
+    void mention(std::string_view person);
+
+    std::size_t size() const { return people_.size(); }
+    const std::string& name(std::size_t person) const { return people_[person].name; }
+    // The person's periods and their lines, in the order they were added.
+    void periodsOf(std::size_t person, std::vector<ServicePeriod>& periods, std::vector<std::size_t>& lines) const;
+
+private:
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+
+    // Each period links back to the person's one before, so that nothing is
+    // moved or sorted to group them, and adding one writes nowhere but at
+    // the end; periods live in blocks that never move, so a million rows
+    // cost no copying as they arrive.
+    // Dates packed to four bytes (years 1..9999): a million periods are
+    // then 24 MB to fault in rather than 40.
+    struct PackedDate {
+        std::int16_t year;
+        std::int8_t month;
+        std::int8_t day;
+    };
+    struct Entry {
+        PackedDate start;
+        PackedDate end;
+        double coefficient;
+        std::uint32_t line;  // saturates beyond 2^32 - 1: far past any sheet
+        std::uint32_t previous;
+    };
+    struct Person {
+        std::string name;
+        std::uint32_t last = kNone;
+    };
+    // A slot of the name index: the name's hash beside its number, so that
+    // a look-up compares names only when the hashes agree.
+    struct Slot {
+        std::size_t hash = 0;
+        std::uint32_t person = kNone;
+    };
+    static constexpr std::size_t kBlockBits = 16;
+
+    std::uint32_t indexOf(std::string_view person);
+    void growIndex();
+    Entry& entry(std::uint32_t index) const;
+
+    // An open-addressing index (linear probing, a power of two in size, at
+    // most half full): a million look-ups among 100 000 names touch far
+    // fewer cache lines than a table of nodes.
+    std::vector<Slot> slots_ = std::vector<Slot>(1024);
+    std::vector<Person> people_;
+    std::uint32_t lastPerson_ = kNone;  // rows of one person usually follow each other
+    std::vector<std::unique_ptr<Entry[]>> blocks_;
+    std::uint32_t entries_ = 0;
+};
+
+} // namespace srokoved::cli

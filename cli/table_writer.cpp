@@ -1,0 +1,44 @@
+#include "table_writer.h"
+
+#include <algorithm>
+
+namespace srokoved::cli {
+
+namespace {
+
+constexpr std::size_t kLongestLineEnd = 2;
+
+} // namespace
+
+TableWriter::TableWriter(ChunkedWriter& out, const TextForm& form)
+    : out_(out), form_(form), markPending_(form.byteOrderMark)
+{
+}
+
+char* TableWriter::lineRoom(std::size_t size)
+{
+    if (markPending_) {
+        out_.append(kUtf8ByteOrderMark);
+        markPending_ = false;
+    }
+    line_ = out_.room(size + kLongestLineEnd);
+    return line_;
+}
+
+void TableWriter::endLine(char* end)
+{
+    if (form_.encoding == TextEncoding::Windows1251)
+        end = encodeWindows1251(std::string_view(line_, static_cast<std::size_t>(end - line_)), line_);
+    if (form_.lineEnd == LineEnd::CrLf)
+        *end++ = '\r';
+    *end++ = '\n';
+    out_.commit(end);
+}
+
+void TableWriter::writeLine(std::string_view text)
+{
+    char* out = lineRoom(text.size());
+    endLine(std::copy(text.begin(), text.end(), out));
+}
+
+} // namespace srokoved::cli

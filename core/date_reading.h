@@ -1,0 +1,87 @@
+#pragma once
+// Reading a date as people type it and spreadsheets export it: ISO
+// YYYY-MM-DD, or day, month and year in the locale's order and separator
+// with or without leading zeros ("1.9.2005", "01.09.2005"). What cannot be
+// read comes back as a fault with the parts that were read, so each caller
+// can word it in its own way.
+
+#include "date_field_format.h"
+#include "tdatetime.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace srokoved {
+
+enum class DateFault : std::uint8_t {
+    None,
+    Unreadable,            // not a date in any accepted form
+    TwoDigitYear,          // a date whose year has two digits, and they are not to be windowed
+    NoSuchMonth,           // month 0 or above 12
+    NoSuchDay,             // day 0 or past the month's last day
+    SpreadsheetDayNumber,  // a bare number: a spreadsheet's day count in a cell without a date format
+};
+
+struct DateReading {
+    CivilDate date;  // meaningful when fault is None
+    DateFault fault = DateFault::None;
+    // The parts as written, for TwoDigitYear, NoSuchMonth and NoSuchDay.
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+struct DateReadingRules {
+    DateFieldFormat format;  // the locale's order of day, month and year, and its separator
+    int currentYear = 2000;
+    // Read a two-digit year through the date field's window (10 -> 2010)
+    // instead of refusing it.
+    bool windowTwoDigitYears = false;
+};
+
+// Exactly four-digit year, two-digit month and day joined by '-', forming a
+// real date in years 1..9999; false, `date` untouched, for any other text.
+// Inline, because every batch row reads its dates this way first.
+inline bool readIsoDate(std::string_view text, CivilDate& date)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return false;
+    // Each place minus '0', unsigned: anything but a digit comes out above 9.
+    const auto place = [text](std::size_t at) -> unsigned {
+        return static_cast<unsigned char>(text[at]) - unsigned{'0'};
+    };
+    const unsigned y1 = place(0), y2 = place(1), y3 = place(2), y4 = place(3);
+    const unsigned m1 = place(5), m2 = place(6), d1 = place(8), d2 = place(9);
+    if (y1 > 9 || y2 > 9 || y3 > 9 || y4 > 9 || m1 > 9 || m2 > 9 || d1 > 9 || d2 > 9)
+        return false;
+    const int year = static_cast<int>(y1 * 1000 + y2 * 100 + y3 * 10 + y4);
+    const int month = static_cast<int>(m1 * 10 + m2);
+    const int day = static_cast<int>(d1 * 10 + d2);
+    if (!isValidDate(year, month, day))
+        return false;
+    date.year = year;
+    date.month = month;
+    date.day = day;
+    return true;
+}
+
+// Every form but a valid ISO date, which readDate tries first.
+DateReading readDateOtherThanIso(std::string_view text, const DateReadingRules& rules);
+
+// The date in the text, or the reason there is none. The reading is handed
+// out through a reference: a returned aggregate filled field by field is
+// read back with one wide load, a stall every batch row would pay twice.
+inline void readDate(std::string_view text, const DateReadingRules& rules, DateReading& reading)
+{
+    if (readIsoDate(text, reading.date)) {
+        reading.fault = DateFault::None;
+        return;
+    }
+    reading = readDateOtherThanIso(text, rules);
+}
+
+// «н.в.», «по н.в.», «по настоящее время» (any case, blanks anywhere): an
+// end date that means today.
+bool meansUntilNow(std::string_view text);
+
+} // namespace srokoved

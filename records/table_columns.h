@@ -1,0 +1,72 @@
+#pragma once
+// Which column of a table holds what: found by the names of a header row,
+// given by the user (by header name or 1-based number), or the plain layout
+// START;END[;COEF] of a table without a header.
+
+#include "date_reading.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace srokoved {
+
+enum class ColumnRole : std::uint8_t { Person, Start, End, Coefficient, Note };
+inline constexpr std::size_t kColumnRoleCount = 5;
+
+struct TableColumns {
+    // 0-based column of each role, indexed by ColumnRole; empty when absent.
+    std::array<std::optional<std::size_t>, kColumnRoleCount> at{};
+
+    std::optional<std::size_t> operator[](ColumnRole role) const { return at[static_cast<std::size_t>(role)]; }
+    std::optional<std::size_t>& operator[](ColumnRole role) { return at[static_cast<std::size_t>(role)]; }
+    friend bool operator==(const TableColumns&, const TableColumns&) = default;
+};
+
+// START;END;COEF in the first three columns, no person.
+TableColumns plainColumns();
+
+// The role a header cell names (case and surrounding blanks aside), if any:
+// «ФИО», «Начало», «Окончание», «Коэф.», «Примечание», «Employee», …
+std::optional<ColumnRole> roleNamedBy(std::string_view cell);
+
+// Each role at the first cell of the row that names it.
+TableColumns columnsNamedBy(std::span<const std::string_view> cells);
+
+// A header row: its cells name a start and an end column, and neither of
+// those cells reads as a date.
+bool isHeaderRow(std::span<const std::string_view> cells, const DateReadingRules& dates);
+
+// A column the user names for a role: a 1-based number or a header name.
+struct ColumnChoice {
+    ColumnRole role = ColumnRole::Start;
+    std::string column;
+};
+
+enum class ColumnChoiceFault : std::uint8_t {
+    None,
+    NoHeader,       // a column chosen by name, and the table has no header row
+    NameNotFound,   // no header cell has that name
+    BadNumber,      // a number that is 0 or too large
+};
+
+struct ColumnResolution {
+    TableColumns columns;
+    ColumnChoiceFault fault = ColumnChoiceFault::None;
+    std::size_t faultyChoice = 0;  // index into the choices, when fault is set
+};
+
+// Whether the choice names its column by number.
+bool choosesByNumber(const ColumnChoice& choice);
+
+// The columns `base` has, with the user's choices put over them. `header`:
+// the cells of the header row, empty when the table has none.
+ColumnResolution resolveColumns(std::span<const ColumnChoice> choices, std::span<const std::string_view> header,
+                                TableColumns base);
+
+} // namespace srokoved

@@ -1,0 +1,130 @@
+// Tables as spreadsheet programs save them, through the real binary: a
+// header with names, quotes, a BOM and CRLF; ',' as delimiter with "1,5";
+// Windows-1251 in and out; failing rows kept in place; totals and summaries
+// with and without the last day and merged overlaps. Each case compares the
+// whole output with a file of expected bytes and the whole error stream.
+
+#include "cli_process.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> kRussian{"LC_ALL=ru_RU.UTF-8"};
+const std::vector<std::string> kAmerican{"LC_ALL=en_US.UTF-8"};
+const std::string kFixtures = SROKOVED_CLI_FIXTURES;
+
+std::string fileBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+struct TableCase {
+    std::string name;
+    std::vector<std::string> environment;
+    std::vector<std::string> options;
+    std::string fixture;   // in fixtures/, given as the last argument
+    std::string expected;  // in fixtures/expected/
+    std::string err;       // "@" stands for the fixture's path
+    int status;
+};
+
+void PrintTo(const TableCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Table : public testing::TestWithParam<TableCase> {};
+
+TEST_P(Table, GivesTheExpectedBytes)
+{
+    const TableCase& c = GetParam();
+    const std::string path = kFixtures + "/" + c.fixture;
+    std::vector<std::string> arguments = c.options;
+    arguments.push_back(path);
+    const CliRun run = runCli(arguments, "", c.environment);
+
+    std::string err = c.err;
+    for (auto at = err.find('@'); at != std::string::npos; at = err.find('@', at + path.size()))
+        err.replace(at, 1, path);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_TRUE(run.out == fileBytes(kFixtures + "/expected/" + c.expected)) << run.out;
+    EXPECT_EQ(run.err, err);
+}
+
+const std::string kBomRowErrors =
+    "@: строка 6: начальная дата «31.02.2011»: в феврале 2011 года 28 дней\n"
+    "@: строка 8: конечная дата «43831» похожа на номер дня из электронной таблицы, а не на дату; задайте этим "
+    "ячейкам формат даты и сохраните таблицу снова\n"
+    "@: строка 9: начальная дата «19.06.63»: год из двух цифр; покажите в таблице годы четырьмя цифрами или "
+    "добавьте --two-digit-years (тогда 63 будет прочитан как 2063)\n";
+const std::string kOverlapHint = "; с --merge-overlaps эти дни считаются один раз\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, Table,
+    testing::Values(
+        TableCase{"BomCrlfRows", kRussian, {}, "staff_bom_crlf.csv", "bom_crlf_rows.csv",
+                  kBomRowErrors + "@: строки 4 и 7 («Петрова А.»): периоды пересекаются на 30 дней" + kOverlapHint, 1},
+        TableCase{"BomCrlfInclusiveTotal", kRussian, {"-i", "--total"}, "staff_bom_crlf.csv",
+                  "bom_crlf_inclusive_total.csv",
+                  kBomRowErrors + "@: строки 4 и 7 («Петрова А.»): периоды пересекаются на 31 день" + kOverlapHint, 1},
+        TableCase{"BomCrlfSummary", kRussian, {"--summary"}, "staff_bom_crlf.csv", "bom_crlf_summary.csv",
+                  kBomRowErrors + "@: строки 4 и 7 («Петрова А.»): периоды пересекаются на 30 дней" + kOverlapHint, 1},
+        TableCase{"BomCrlfInclusiveMergedSummary", kRussian, {"-i", "--summary", "--merge-overlaps"},
+                  "staff_bom_crlf.csv", "bom_crlf_inclusive_merged_summary.csv", kBomRowErrors, 1},
+        TableCase{"CommaRows", kRussian, {"--today", "2020-02-29"}, "staff_comma.csv", "comma_rows.csv",
+                  "@: строка 5: Конечная дата не может быть раньше чем начальная!!\n", 1},
+        TableCase{"CommaInclusiveSummary", kRussian, {"-i", "--summary", "--today", "2020-02-29"}, "staff_comma.csv",
+                  "comma_inclusive_summary.csv", "@: строка 5: Конечная дата не может быть раньше чем начальная!!\n", 1},
+        TableCase{"CommaInAPointLocale", kAmerican, {"--today", "2020-02-29"}, "staff_comma.csv",
+                  "comma_point_locale_rows.csv",
+                  "@: строка 2: коэффициент «1,5» не является числом (десятичный разделитель в этой локали — «.»)\n"
+                  "@: строка 4: начальная дата «15.01.2010» не читается; ожидается ГГГГ-ММ-ДД или ММ/ДД/ГГГГ\n"
+                  "@: строка 4: конечная дата «20.03.2011» не читается; ожидается ГГГГ-ММ-ДД или ММ/ДД/ГГГГ\n"
+                  "@: строка 5: Конечная дата не может быть раньше чем начальная!!\n",
+                  1},
+        TableCase{"Windows1251InclusiveRows", kRussian, {"-i", "--today", "2020-01-01"}, "staff_1251.csv",
+                  "1251_inclusive_rows.csv", "@: строки 2 и 3 («17»): периоды пересекаются на 396 дней" + kOverlapHint,
+                  0},
+        TableCase{"Windows1251InclusiveMergedSummary", kRussian,
+                  {"-i", "--summary", "--merge-overlaps", "--today", "2020-01-01"}, "staff_1251.csv",
+                  "1251_inclusive_merged_summary.csv", "", 0},
+        TableCase{"Windows1251SummaryPersonChosenByName", kRussian,
+                  {"--summary", "--columns", "person=Сотрудник", "--today", "2020-01-01"}, "staff_1251.csv",
+                  "1251_summary_person_by_name.csv",
+                  "@: строки 2 и 3 («Кузнецова Ё.»): периоды пересекаются на 395 дней" + kOverlapHint, 0}),
+    [](const testing::TestParamInfo<TableCase>& info) { return info.param.name; });
+
+// Standard input named "-" reads like a file, without a name before the
+// line numbers; the encoding is found the same way.
+TEST(Table, StandardInputAsADash)
+{
+    const CliRun run = runCli({"-i", "--today", "2020-01-01", "-"}, fileBytes(kFixtures + "/staff_1251.csv"), kRussian);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out == fileBytes(kFixtures + "/expected/1251_inclusive_rows.csv"));
+    EXPECT_EQ(run.err, "строки 2 и 3 («17»): периоды пересекаются на 396 дней" + kOverlapHint);
+}
+
+TEST(Table, UnknownColumnNameIsAUsageError)
+{
+    const CliRun run = runCli({"--columns", "start=Дата приёма", kFixtures + "/staff_comma.csv"}, "", kRussian);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find("в заголовке нет столбца «Дата приёма»"), std::string::npos) << run.err;
+}
+
+TEST(Table, MissingFileIsAUsageError)
+{
+    const CliRun run = runCli({"no-such-table.csv"}, "", kRussian);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("файл «no-such-table.csv» не открывается"), std::string::npos) << run.err;
+}
+
+} // namespace
