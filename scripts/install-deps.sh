@@ -5,4 +5,6 @@ bash "$(dirname "$0")/need-packages.sh" \
   g++ cmake make pkg-config \
   libgtest-dev libbenchmark-dev libicu-dev \
   qt6-base-dev qt6-base-dev-tools libgl-dev \
-  fonts-liberation
+  fonts-liberation \
+  libxlsxwriter-dev unzip poppler-utils \
+  dpkg-dev file

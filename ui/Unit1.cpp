@@ -4,6 +4,8 @@
 #include "DateInputMessage.h"
 #include "DesignedFontSizes.h"
 #include "FormScaling.h"
+#include "PeriodListLauncher.h"
+#include "ProgramSkin.h"
 #include "RegionalSettings.h"
 #include "TsSkinManager.h"
 #include "TsSkinProvider.h"
@@ -16,6 +18,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QMenu>
 #include <QScreen>
 
 #include <string>
@@ -23,7 +26,6 @@
 
 namespace {
 
-const QString kSkinName = QStringLiteral("Vista (internal)");
 const QPoint kDesignedPosition(192, 107);
 const QString kWebAddress = QStringLiteral("srokoved.example.org");
 
@@ -58,7 +60,7 @@ TForm1::TForm1(QWidget* parent)
     // The skin components are not widgets, so the description cannot hold
     // them.
     sSkinManager1->setSkinDirectory(TsSkinManager::defaultSkinDirectory());
-    sSkinManager1->setSkinName(kSkinName);
+    sSkinManager1->setSkinName(kProgramSkinName);
     sSkinProvider1 = new TsSkinProvider(this, sSkinManager1);
     sLabelFX1->setSkinManager(sSkinManager1);
     sWebLabel1->setSkinManager(sSkinManager1);
@@ -74,6 +76,11 @@ TForm1::TForm1(QWidget* parent)
     // report catches it, instead of unwinding through the button's signal.
     connect(sSpeedButton1, &TsSpeedButton::clicked, this, &TForm1::sSpeedButton1Click,
             Qt::QueuedConnection);
+
+    // The panel's menu is the way to the second window; the rest of the
+    // window keeps its menus as they are.
+    sPanel1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(sPanel1, &QWidget::customContextMenuRequested, this, &TForm1::showPanelMenu);
 
     FormCreate();
     Date1->setFocus();
@@ -98,6 +105,13 @@ void TForm1::fitLabelsToText()
         label->ensurePolished();
         label->resize(label->size().expandedTo(label->sizeHint()));
     }
+}
+
+void TForm1::showPanelMenu(const QPoint& position)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Стаж по периодам…"), this, [] { startPeriodListWindow(); });
+    menu.exec(sPanel1->mapToGlobal(position));
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -25,6 +25,7 @@ protected:
 
 private:
     void FormCreate();
+    void showPanelMenu(const QPoint& position);
     void fitLabelsToText();
 
     void resetUnconvertibleCoefficient();

@@ -1,0 +1,17 @@
+// Сроковед — стаж по периодам: a person's service from a list of periods.
+// `srokoved-stazh FILE` opens a CSV list.
+
+#include "PeriodListWindow.h"
+#include "SrokovedApplication.h"
+
+int main(int argc, char* argv[])
+{
+    SrokovedApplication application(argc, argv);
+    application.setDesktopFileName(QStringLiteral("srokoved-stazh"));
+    PeriodListWindow window;
+    window.show();
+    const QStringList arguments = application.arguments();
+    if (arguments.size() > 1)
+        window.openAndReport(arguments.at(1));
+    return application.exec();
+}

@@ -1,0 +1,30 @@
+#include "period_words.h"
+
+namespace srokoved {
+
+std::string countWithNoun(long long count, const NounForms& forms)
+{
+    std::string_view noun = forms.many;
+    switch (pluralForm(count)) {
+    case PluralForm::One:
+        noun = forms.one;
+        break;
+    case PluralForm::Few:
+        noun = forms.few;
+        break;
+    case PluralForm::Many:
+        break;
+    }
+    return std::to_string(count) + ' ' + std::string(noun);
+}
+
+std::string periodInWords(const Period& period)
+{
+    constexpr NounForms kYears{"год", "года", "лет"};
+    constexpr NounForms kMonths{"месяц", "месяца", "месяцев"};
+    constexpr NounForms kDays{"день", "дня", "дней"};
+    return countWithNoun(period.years, kYears) + ' ' + countWithNoun(period.months, kMonths) +
+           ' ' + countWithNoun(period.days, kDays);
+}
+
+} // namespace srokoved

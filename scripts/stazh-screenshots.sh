@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The period-list window's pictures for the README, taken under Xvfb:
+# docs/stazh.png with the example list, docs/stazh-sheet.png the first page
+# of its calculation sheet as PDF.
+# Usage: scripts/stazh-screenshots.sh [BUILD_DIR]   (default build/release)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/need-packages.sh xvfb xdotool imagemagick poppler-utils fonts-liberation
+build=${1:-build/release}
+program=$build/app/srokoved-stazh
+work=$(mktemp -d)
+display=:$((90 + RANDOM % 100))
+
+Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+app=
+cleanup() {
+    [[ -n $app ]] && kill "$app" 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+# Qt takes the language from the environment even where the C library has
+# no such locale installed.
+export DISPLAY=$display LANG=ru_RU.UTF-8
+# Settings of its own, so the options are the defaults.
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work
+sleep 1
+
+"$program" docs/stazh-example.csv &
+app=$!
+# Found by class: the title holds Cyrillic, which xdotool does not match
+# outside a UTF-8 locale.
+window=$(xdotool search --sync --onlyvisible --limit 1 --class "^srokoved$")
+sleep 1
+# The fourth row overlaps the third: its mark shows in the status line.
+xdotool key --window "$window" Down Down Down
+sleep 0.5
+import -window "$window" docs/stazh.png
+
+# The PDF through the window's own export: its file dialog takes a path.
+# With no window manager the keys go where the pointer and the input focus
+# are, and a shortcut needs real key events rather than sent ones.
+xdotool mousemove 400 300
+xdotool windowfocus "$window" || true
+xdotool key ctrl+shift+e
+sleep 1.5
+xdotool key ctrl+a
+xdotool type --delay 20 "$work/sheet.pdf"
+xdotool key Return
+for _ in $(seq 50); do [[ -s $work/sheet.pdf ]] && break; sleep 0.1; done
+sleep 0.5
+pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/sheet.pdf" docs/stazh-sheet
+echo "docs/stazh.png and docs/stazh-sheet.png written"

@@ -1,0 +1,566 @@
+// The period-list window driven as a user drives it: typing, pasting,
+// copying, undoing, files and exports read back, marks on rows that
+// overlap or cannot be counted.
+
+#include "CopiedRows.h"
+#include "MessageBoxWatcher.h"
+#include "PeriodListModel.h"
+#include "PeriodListWindow.h"
+#include "PeriodTableView.h"
+#include "WindowTestMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QProcess>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int kStart = static_cast<int>(PeriodColumn::Start);
+constexpr int kEnd = static_cast<int>(PeriodColumn::End);
+constexpr int kUntilNow = static_cast<int>(PeriodColumn::UntilNow);
+constexpr int kCoefficient = static_cast<int>(PeriodColumn::Coefficient);
+constexpr int kNote = static_cast<int>(PeriodColumn::Note);
+constexpr int kLength = static_cast<int>(PeriodColumn::Length);
+
+// Two periods sharing December 2000 (31 days), and one on its own.
+const QString kOverlappingRows = QStringLiteral(
+    "01.01.2000\t31.12.2000\t1\tпервая\n"
+    "01.12.2000\t31.01.2001\t1\tвторая\n"
+    "01.03.2001\t31.03.2001\t1\tтретья\n");
+
+std::unique_ptr<PeriodListWindow> openWindow()
+{
+    auto window = std::make_unique<PeriodListWindow>();
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    return window;
+}
+
+template <typename T = QWidget>
+T* control(const QWidget& window, const char* name)
+{
+    return window.findChild<T*>(QLatin1String(name));
+}
+
+QString cellText(const PeriodListWindow& window, int row, int column)
+{
+    return window.model()->index(row, column).data().toString();
+}
+
+QString toolTip(const PeriodListWindow& window, int row)
+{
+    return window.model()->index(row, kLength).data(Qt::ToolTipRole).toString();
+}
+
+QString totalShown(const PeriodListWindow& window)
+{
+    return control<QLabel>(window, "totalFigures")->text();
+}
+
+// Keys go where a user's keys would go: to the widget with the focus.
+void typeKeys(const QString& text)
+{
+    for (const QChar c : text)
+        QTest::keyClicks(QApplication::focusWidget(), QString(c));
+}
+
+void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+PeriodRow row(const QString& start, const QString& end, const QString& coefficient,
+              const QString& note, bool untilNow = false)
+{
+    return PeriodRow{start, end, untilNow, coefficient, note};
+}
+
+} // namespace
+
+// What a failed comparison of rows prints.
+char* toString(const PeriodRow& row)
+{
+    return QTest::toString(QStringList{row.start, row.end, row.untilNow ? "по н.в." : "",
+                                       row.coefficient, row.note}.join(u'|'));
+}
+
+class PeriodListWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(settingsFolder_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    }
+
+    void init() { QSettings().clear(); }
+
+    void opensReadyForTyping()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("Стаж по периодам")));
+        QCOMPARE(QApplication::focusWidget(), window->table());
+        QCOMPARE(window->table()->currentIndex(), window->model()->index(0, kStart));
+        QVERIFY(control<QCheckBox>(*window, "lastDayIncluded")->isChecked());
+        QVERIFY(control<QCheckBox>(*window, "overlapsCountOnce")->isChecked());
+        QCOMPARE(cellText(*window, 0, kCoefficient), QStringLiteral("1,0"));
+        QCOMPARE(totalShown(*window), QStringLiteral("00л00м00д"));
+        QCOMPARE(control<QLabel>(*window, "totalWords")->text(), QStringLiteral("0 лет 0 месяцев 0 дней"));
+        QVERIFY(!window->isModified());
+    }
+
+    void everyControlHasAnAccessibleName()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        const auto widgets = window->findChildren<QWidget*>();
+        for (const QWidget* widget : widgets) {
+            const bool named = !widget->objectName().isEmpty() &&
+                               !widget->objectName().startsWith(QStringLiteral("qt_"));
+            // The labels that show results; the others are captions.
+            const QStringList results{QStringLiteral("totalFigures"), QStringLiteral("totalWords"),
+                                      QStringLiteral("countedText"), QStringLiteral("overlapDaysText")};
+            const bool control = qobject_cast<const QAbstractButton*>(widget) ||
+                                 qobject_cast<const QLineEdit*>(widget) ||
+                                 qobject_cast<const QAbstractItemView*>(widget) ||
+                                 results.contains(widget->objectName());
+            if (named && control)
+                QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+        }
+    }
+
+    // Dates typed into the cells through the date field, Tab and Enter
+    // moving on, Insert adding a row: no mouse anywhere.
+    void typedRowIsCounted()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        typeKeys(QStringLiteral("01092005"));
+        pressKey(Qt::Key_Tab);
+        typeKeys(QStringLiteral("31082010"));
+        pressKey(Qt::Key_Return);
+        QCOMPARE(cellText(*window, 0, kStart), QStringLiteral("01.09.2005"));
+        QCOMPARE(cellText(*window, 0, kEnd), QStringLiteral("31.08.2010"));
+        QCOMPARE(cellText(*window, 0, kLength), QStringLiteral("05л00м00д"));
+        QCOMPARE(totalShown(*window), QStringLiteral("05л00м00д"));
+        QCOMPARE(control<QLabel>(*window, "totalWords")->text(), QStringLiteral("5 лет 0 месяцев 0 дней"));
+
+        pressKey(Qt::Key_Escape);
+        window->table()->setFocus();
+        pressKey(Qt::Key_Insert);
+        QCOMPARE(window->model()->rowCount(), 2);
+        QCOMPARE(window->table()->currentIndex(), window->model()->index(1, kStart));
+        typeKeys(QStringLiteral("01092010"));
+        pressKey(Qt::Key_Tab);
+        typeKeys(QStringLiteral("31082011"));
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(totalShown(*window), QStringLiteral("06л00м00д"));
+        QVERIFY(window->isModified());
+        QVERIFY(window->isWindowModified());
+
+        pressKey(Qt::Key_Escape);
+        pressKey(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), control(*window, "personEdit"));
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control(*window, "lastDayIncluded"));
+        pressKey(Qt::Key_Space);
+        QVERIFY(!control<QCheckBox>(*window, "lastDayIncluded")->isChecked());
+    }
+
+    void lastDayOptionChangesTheCount()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->pasteText(QStringLiteral("01.09.2005\t31.08.2010\n"));
+        QCOMPARE(cellText(*window, 0, kLength), QStringLiteral("05л00м00д"));
+        control<QCheckBox>(*window, "lastDayIncluded")->setChecked(false);
+        QCOMPARE(cellText(*window, 0, kLength), QStringLiteral("04л11м30д"));
+        // Remembered for the next window.
+        const auto next = openWindow();
+        QVERIFY(next);
+        QVERIFY(!control<QCheckBox>(*next, "lastDayIncluded")->isChecked());
+        QVERIFY(control<QCheckBox>(*next, "overlapsCountOnce")->isChecked());
+    }
+
+    void paste_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<PeriodRows>("rows");
+        QTest::newRow("header, columns in any order") << QStringLiteral(
+            "Примечание\tКоэф.\tОкончание\tДата начала\n"
+            "школа № 5\t1,5\t31.08.2010\t01.09.2005\n"
+            "завод\t\tпо н.в.\t01.09.2010\n")
+            << PeriodRows{row("01.09.2005", "31.08.2010", "1,5", "школа № 5"),
+                          row("01.09.2010", "", "1,0", "завод", true)};
+        QTest::newRow("no header: dates, number and text by content") << QStringLiteral(
+            "ООО «Ромашка», инженер\t1.9.2005\t31.08.2010\t1.5\n"
+            "\"НИИ\n(по совместительству)\"\t2010-09-01\tн.в.\t1\n")
+            << PeriodRows{row("01.09.2005", "31.08.2010", "1,5", "ООО «Ромашка», инженер"),
+                          row("01.09.2010", "", "1", "НИИ\n(по совместительству)", true)};
+        QTest::newRow("a total line copied along is left out") << QStringLiteral(
+            "Начало\tКонец\tКоэффициент\tПримечание\tСтаж\n"
+            "01.09.2005\t31.08.2010\t1,0\tшкола\t05л00м00д\n"
+            "Итого\t\t\t\t05л00м00д\n")
+            << PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "школа")};
+        QTest::newRow("a cell that does not read stays as it came") << QStringLiteral(
+            "31.02.2020\t31.08.2010\tмного\tопечатка\n"
+            "01.09.2010\t31.08.2011\t1,2\tшкола\n")
+            << PeriodRows{row("31.02.2020", "31.08.2010", "много", "опечатка"),
+                          row("01.09.2010", "31.08.2011", "1,2", "школа")};
+    }
+
+    // The blank row a new list starts with gives way to the pasted rows.
+    void paste()
+    {
+        QFETCH(QString, text);
+        QFETCH(PeriodRows, rows);
+        const auto window = openWindow();
+        QVERIFY(window);
+        QGuiApplication::clipboard()->setText(text);
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window->model()->rows(), rows);
+    }
+
+    void overlapsAreMarked()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->pasteText(kOverlappingRows);
+        QCOMPARE(toolTip(*window, 0), QStringLiteral("Пересекается со строкой 2 (общих дней: 31)"));
+        QCOMPARE(toolTip(*window, 1), QStringLiteral("Пересекается со строкой 1 (общих дней: 31)"));
+        QCOMPARE(toolTip(*window, 2), QString());
+        QVERIFY(window->model()->index(0, kNote).data(Qt::BackgroundRole).isValid());
+        QVERIFY(!window->model()->index(2, kNote).data(Qt::BackgroundRole).isValid());
+        QVERIFY(window->model()->index(1, kLength).data(Qt::DecorationRole).isValid());
+        QCOMPARE(control<QLabel>(*window, "overlapDaysText")->text(),
+                 QStringLiteral("Дней в пересечениях: 31 (учтены один раз)"));
+
+        window->table()->setCurrentIndex(window->model()->index(1, kNote));
+        QVERIFY(control<QStatusBar>(*window, "statusLine")->currentMessage().contains(
+            QStringLiteral("строкой 1 (общих дней: 31)")));
+    }
+
+    void totals_data()
+    {
+        QTest::addColumn<bool>("countOnce");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("shared days once") << true << "01л02м00д" << "1 год 2 месяца 0 дней";
+        QTest::newRow("shared days twice") << false << "01л03м00д" << "1 год 3 месяца 0 дней";
+    }
+
+    void totals()
+    {
+        QFETCH(bool, countOnce);
+        QFETCH(QString, total);
+        QFETCH(QString, words);
+        const auto window = openWindow();
+        QVERIFY(window);
+        control<QCheckBox>(*window, "overlapsCountOnce")->setChecked(countOnce);
+        window->pasteText(kOverlappingRows);
+        QCOMPARE(totalShown(*window), total);
+        QCOMPARE(control<QLabel>(*window, "totalWords")->text(), words);
+        QCOMPARE(control<QLabel>(*window, "countedText")->text(), QStringLiteral("Учтено периодов: 3 из 3"));
+    }
+
+    void badRowIsNeitherCountedNorLost_data()
+    {
+        QTest::addColumn<PeriodRow>("bad");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unreadable start") << row("31.02.2020", "01.03.2020", "1,0", "a")
+                                          << "Дата начала не читается";
+        QTest::newRow("unreadable end") << row("01.02.2020", "01.  .2020", "1,0", "b")
+                                        << "Дата конца не читается";
+        QTest::newRow("reversed") << row("01.01.2010", "01.01.2009", "1,0", "c")
+                                  << "Начало периода позже конца";
+        QTest::newRow("coefficient no number") << row("01.01.2010", "01.01.2011", "полтора", "d")
+                                               << "Коэффициент не является числом";
+        QTest::newRow("coefficient beyond a double") << row("01.01.2010", "01.01.2011", "1e400", "e")
+                                                     << "Коэффициент слишком велик";
+        QTest::newRow("period too large to compute")
+            << row("01.01.2010", "01.01.2011", "1e300", "f")
+            << "Период с этим коэффициентом слишком велик для расчёта";
+    }
+
+    void badRowIsNeitherCountedNorLost()
+    {
+        QFETCH(PeriodRow, bad);
+        QFETCH(QString, reason);
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->model()->resetRows({row("01.09.2005", "31.08.2010", "1,0", "школа"), bad});
+
+        QCOMPARE(window->model()->rows().at(1), bad);
+        QCOMPARE(totalShown(*window), QStringLiteral("05л00м00д"));
+        QCOMPARE(control<QLabel>(*window, "countedText")->text(), QStringLiteral("Учтено периодов: 1 из 2"));
+        QVERIFY2(toolTip(*window, 1).startsWith(reason), qPrintable(toolTip(*window, 1)));
+        QVERIFY(window->model()->index(1, kStart).data(Qt::BackgroundRole).isValid());
+        QCOMPARE(cellText(*window, 1, kLength), QString());
+        window->table()->setCurrentIndex(window->model()->index(1, kStart));
+        QCOMPARE(control<QStatusBar>(*window, "statusLine")->currentMessage(),
+                 QStringLiteral("Строка 2 не учтена: ") + reason);
+    }
+
+    void undoAndRedo_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("edit") << 0;
+        QTest::newRow("until now") << 1;
+        QTest::newRow("add") << 2;
+        QTest::newRow("delete") << 3;
+        QTest::newRow("paste") << 4;
+    }
+
+    // Each kind of change, made from the keyboard where it has a key, then
+    // Ctrl+Z and Ctrl+Y.
+    void undoAndRedo()
+    {
+        QFETCH(int, change);
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->pasteText(kOverlappingRows);
+        PeriodListModel& model = *window->model();
+        QTableView& table = *window->table();
+        const PeriodRows before = model.rows();
+        const QString totalBefore = totalShown(*window);
+
+        switch (change) {
+        case 0:
+            table.setCurrentIndex(model.index(0, kNote));
+            typeKeys(QStringLiteral("X"));
+            pressKey(Qt::Key_Return);
+            break;
+        case 1:
+            table.setCurrentIndex(model.index(2, kUntilNow));
+            pressKey(Qt::Key_Space);
+            break;
+        case 2:
+            table.setCurrentIndex(model.index(0, kStart));
+            pressKey(Qt::Key_N, Qt::ControlModifier);
+            break;
+        case 3:
+            table.selectRow(1);
+            pressKey(Qt::Key_Delete);
+            break;
+        case 4:
+            window->pasteText(QStringLiteral("01.01.2005\t31.12.2005\n"));
+            break;
+        }
+        const PeriodRows after = model.rows();
+        QVERIFY(after != before);
+
+        table.setFocus();
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(model.rows(), before);
+        QCOMPARE(totalShown(*window), totalBefore);
+        pressKey(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(model.rows(), after);
+    }
+
+    void copyAllEndsWithTheTotal()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->pasteText(kOverlappingRows);
+        window->table()->setFocus();
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        pressKey(Qt::Key_C, Qt::ControlModifier);
+        const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.first(), QStringLiteral("Начало\tКонец\tКоэффициент\tПримечание\tСтаж"));
+        QCOMPARE(lines.at(1), QStringLiteral("01.01.2000\t31.12.2000\t1\tпервая\t01л00м00д"));
+        QVERIFY(lines.last().startsWith(QStringLiteral("Итого\t")));
+        QVERIFY(lines.last().endsWith(QStringLiteral("\t01л02м00д")));
+
+        // Copied rows paste back as the same rows.
+        const auto other = openWindow();
+        QVERIFY(other);
+        other->pasteText(QGuiApplication::clipboard()->text());
+        QCOMPARE(other->model()->rows(), window->model()->rows());
+    }
+
+    void copySelectedRowsHasNoTotal()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->pasteText(kOverlappingRows);
+        window->table()->selectionModel()->select(
+            window->model()->index(2, kStart),
+            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        const QStringList lines = window->copiedText().split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines, (QStringList{QStringLiteral("Начало\tКонец\tКоэффициент\tПримечание\tСтаж"),
+                                     QStringLiteral("01.03.2001\t31.03.2001\t1\tтретья\t00л01м00д")}));
+    }
+
+    void csvSavedThenOpenedIsTheSameList()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("список.csv"));
+        const PeriodRows rows{row("01.09.2005", "31.08.2010", "1,5", "школа; «лицей» \"№ 5\""),
+                              row("01.09.2010", "", "1,0", "завод", true),
+                              row("32.13.2020", "01.01.2021", "abc", "опечатка"),
+                              row("01.02.2021", "01.  .2021", "1,0", "")};
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->model()->resetRows(rows);
+        control<QLineEdit>(*window, "personEdit")->setText(QStringLiteral("Петрова Анна Сергеевна"));
+        QVERIFY(window->isModified());
+        QCOMPARE(window->saveFile(path), QString());
+        QVERIFY(!window->isModified());
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF" "ФИО;Начало;Конец;Коэффициент;Примечание\r\n"));
+        QVERIFY(bytes.contains("Петрова Анна Сергеевна;2005-09-01;2010-08-31;1.5;"));
+        QVERIFY(bytes.contains(";по н.в.;"));
+
+        const auto opened = openWindow();
+        QVERIFY(opened);
+        QCOMPARE(opened->openFile(path), QString());
+        QCOMPARE(opened->model()->rows(), rows);
+        QCOMPARE(control<QLineEdit>(*opened, "personEdit")->text(), QStringLiteral("Петрова Анна Сергеевна"));
+        QVERIFY(opened->windowTitle().contains(QStringLiteral("список.csv")));
+        QVERIFY(!opened->isModified());
+    }
+
+    void opensWindows1251()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("cp1251.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\xCD\xE0\xF7\xE0\xEB\xEE;\xCA\xEE\xED\xE5\xF6;\xCF\xF0\xE8\xEC\xE5\xF7\xE0\xED\xE8\xE5\n"
+                   "01.09.2005;31.08.2010;\xD8\xEA\xEE\xEB\xE0 \xB9 5\n");
+        file.close();
+        const auto window = openWindow();
+        QVERIFY(window);
+        QCOMPARE(window->openFile(path), QString());
+        QCOMPARE(window->model()->rows(), (PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "Школа № 5")}));
+    }
+
+    void openingWhatIsNoListSaysSo()
+    {
+        QTemporaryDir folder;
+        const auto window = openWindow();
+        QVERIFY(window);
+        QVERIFY(!window->openFile(folder.filePath(QStringLiteral("нет.csv"))).isEmpty());
+        QCOMPARE(window->model()->rowCount(), 1);
+    }
+
+    void xlsxHasDateCellsAndTheTotal()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("стаж.xlsx"));
+        const auto window = openWindow();
+        QVERIFY(window);
+        control<QLineEdit>(*window, "personEdit")->setText(QStringLiteral("Петрова Анна Сергеевна"));
+        window->pasteText(QStringLiteral("01.09.2005\t31.08.2010\t1,5\tшкола\n"
+                                         "31.02.2020\t01.03.2020\t1\tопечатка\n"));
+        QCOMPARE(window->exportXlsxFile(path), QString());
+
+        const QString sheet = runTool(QStringLiteral(UNZIP_PROGRAM),
+                                      {QStringLiteral("-p"), path, QStringLiteral("xl/worksheets/sheet1.xml")});
+        const QString strings = runTool(QStringLiteral(UNZIP_PROGRAM),
+                                        {QStringLiteral("-p"), path, QStringLiteral("xl/sharedStrings.xml")});
+        // 01.09.2005 and 31.08.2010 as day numbers in date-formatted cells.
+        QVERIFY2(sheet.contains(QStringLiteral("<v>38596</v>")), qPrintable(sheet));
+        QVERIFY(sheet.contains(QStringLiteral("<v>40421</v>")));
+        QVERIFY(sheet.contains(QStringLiteral("<v>1.5</v>")));
+        for (const QString& expected : {QStringLiteral("Расчёт стажа"), QStringLiteral("Петрова Анна Сергеевна"),
+                                       QStringLiteral("школа"), QStringLiteral("31.02.2020"),
+                                       QStringLiteral("не учтён: Дата начала не читается"),
+                                       QStringLiteral("Итого"), QStringLiteral("07л06м00д"),
+                                       QStringLiteral("7 лет 6 месяцев 0 дней")})
+            QVERIFY2(strings.contains(expected), qPrintable(expected));
+    }
+
+    void pdfSheetHasPersonRowsAndTotal()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("стаж.pdf"));
+        const auto window = openWindow();
+        QVERIFY(window);
+        control<QLineEdit>(*window, "personEdit")->setText(QStringLiteral("Петрова Анна Сергеевна"));
+        window->pasteText(kOverlappingRows);
+        QCOMPARE(window->exportPdfFile(path), QString());
+
+        const QString text = runTool(QStringLiteral(PDFTOTEXT_PROGRAM), {path, QStringLiteral("-")});
+        for (const QString& expected : {QStringLiteral("Расчёт стажа"), QStringLiteral("Петрова Анна Сергеевна"),
+                                       QStringLiteral("Дата расчёта"),
+                                       QStringLiteral("последний день включительно: да"),
+                                       QStringLiteral("01.12.2000"), QStringLiteral("вторая"),
+                                       QStringLiteral("третья"), QStringLiteral("Итого: 01л02м00д"),
+                                       QStringLiteral("1 год 2 месяца 0 дней")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
+    }
+
+    void closingWithChangesAsks()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->pasteText(kOverlappingRows);
+        MessageBoxWatcher watcher(Qt::Key_Escape);
+        QVERIFY(!window->close());
+        QCOMPARE(watcher.summaries(),
+                 QStringList{QStringLiteral("Question: Список периодов изменён. Сохранить изменения?")});
+        QVERIFY(window->isVisible());
+
+        window->model()->undoStack()->setClean();
+        QVERIFY(window->close());
+        QCOMPARE(watcher.boxes().size(), 1);
+    }
+
+    // Run again at 120 and 144 pixels per inch: nothing clipped.
+    void layoutAtResolution()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->pasteText(kOverlappingRows);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const auto labels = window->findChildren<QLabel*>();
+        for (const QLabel* label : labels)
+            if (label->isVisible())
+                QVERIFY2(label->width() >= label->sizeHint().width() &&
+                             label->height() >= label->minimumSizeHint().height(),
+                         qPrintable(label->objectName()));
+        const auto boxes = window->findChildren<QCheckBox*>();
+        for (const QCheckBox* box : boxes)
+            QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->objectName()));
+        const QTableView* table = window->table();
+        QVERIFY(table->rowHeight(0) >= QFontMetrics(table->font()).height() + 4);
+        QVERIFY(table->columnWidth(kStart) >=
+                QFontMetrics(table->font()).horizontalAdvance(QStringLiteral("00.00.0000")));
+        QVERIFY(table->columnWidth(kLength) >=
+                QFontMetrics(table->font()).horizontalAdvance(QStringLiteral("00л00м00д")) + 16);
+    }
+
+private:
+    QTemporaryDir settingsFolder_;
+};
+
+SROKOVED_WINDOW_TEST_MAIN(PeriodListWindowTest)
+
+#include "period_list_window_test.moc"

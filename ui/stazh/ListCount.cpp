@@ -1,0 +1,61 @@
+#include "ListCount.h"
+
+#include "record_total.h"
+
+#include <vector>
+
+namespace {
+
+RowFault rowFault(srokoved::PeriodFault fault)
+{
+    switch (fault) {
+    case srokoved::PeriodFault::None:
+        return RowFault::None;
+    case srokoved::PeriodFault::Reversed:
+        return RowFault::Reversed;
+    case srokoved::PeriodFault::OutOfRange:
+        return RowFault::OutOfRange;
+    }
+    return RowFault::OutOfRange;
+}
+
+} // namespace
+
+ListCount countList(const PeriodRows& rows, const RowReadingContext& context,
+                    const srokoved::CountingRules& rules)
+{
+    ListCount count;
+    count.rows.resize(rows.size());
+
+    // Only readable rows go to the model; rowOf maps its indexes back.
+    std::vector<srokoved::ServicePeriod> periods;
+    std::vector<int> rowOf;
+    periods.reserve(rows.size());
+    rowOf.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const ReadRow read = readRow(rows[i], context);
+        count.rows[i].fault = read.fault;
+        if (read.fault != RowFault::None)
+            continue;
+        periods.push_back(read.period);
+        rowOf.push_back(i);
+    }
+
+    const srokoved::RecordTotal total = srokoved::countRecord(periods, rules);
+    for (std::size_t k = 0; k < total.lengths.size(); ++k) {
+        RowCount& row = count.rows[rowOf[k]];
+        row.fault = rowFault(total.lengths[k].fault);
+        row.length = total.lengths[k].period;
+    }
+    for (const srokoved::Overlap& overlap : total.overlaps) {
+        const int first = rowOf[overlap.first];
+        const int second = rowOf[overlap.second];
+        count.rows[first].overlaps.append({second, overlap.days});
+        count.rows[second].overlaps.append({first, overlap.days});
+    }
+    count.total = total.total;
+    count.periodsCounted = static_cast<int>(total.periodsCounted);
+    count.daysCoveredMoreThanOnce = total.daysCoveredMoreThanOnce;
+    count.totalOutOfRange = total.totalOutOfRange;
+    return count;
+}

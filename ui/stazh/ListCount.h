@@ -1,0 +1,35 @@
+#pragma once
+// The period list counted: each row's length or fault, the rows it shares
+// days with, and the total the record model gives for the readable rows.
+
+#include "PeriodRow.h"
+#include "RowReading.h"
+
+#include "period.h"
+#include "service_period.h"
+
+#include <QList>
+
+#include <cstdint>
+
+struct RowOverlap {
+    int otherRow = 0;
+    std::int64_t days = 0;
+};
+
+struct RowCount {
+    RowFault fault = RowFault::None;
+    srokoved::Period length;
+    QList<RowOverlap> overlaps;
+};
+
+struct ListCount {
+    QList<RowCount> rows;  // one per row of the list
+    srokoved::Period total;
+    int periodsCounted = 0;
+    std::int64_t daysCoveredMoreThanOnce = 0;
+    bool totalOutOfRange = false;
+};
+
+ListCount countList(const PeriodRows& rows, const RowReadingContext& context,
+                    const srokoved::CountingRules& rules);

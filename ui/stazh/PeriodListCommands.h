@@ -1,0 +1,48 @@
+#pragma once
+// The undoable changes of the period list: one row edited, rows inserted
+// (added or pasted), rows removed.
+
+#include "PeriodRow.h"
+
+#include <QUndoCommand>
+
+#include <utility>
+
+class PeriodListModel;
+
+class EditRowCommand : public QUndoCommand {
+public:
+    EditRowCommand(PeriodListModel* model, int row, PeriodRow before, PeriodRow after);
+    void undo() override;
+    void redo() override;
+
+private:
+    PeriodListModel* model_;
+    int row_;
+    PeriodRow before_;
+    PeriodRow after_;
+};
+
+class InsertRowsCommand : public QUndoCommand {
+public:
+    InsertRowsCommand(PeriodListModel* model, int at, PeriodRows rows, const QString& text);
+    void undo() override;
+    void redo() override;
+
+private:
+    PeriodListModel* model_;
+    int at_;
+    PeriodRows rows_;
+};
+
+class RemoveRowsCommand : public QUndoCommand {
+public:
+    // Rows by their place, in ascending order.
+    RemoveRowsCommand(PeriodListModel* model, QList<std::pair<int, PeriodRow>> rows);
+    void undo() override;
+    void redo() override;
+
+private:
+    PeriodListModel* model_;
+    QList<std::pair<int, PeriodRow>> rows_;
+};

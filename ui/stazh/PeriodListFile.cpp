@@ -1,0 +1,104 @@
+#include "PeriodListFile.h"
+
+#include "CopiedRows.h"
+#include "PeriodColumns.h"
+
+#include "coefficient_reader.h"
+#include "csv_reader.h"
+#include "csv_writer.h"
+#include "errors.h"
+#include "text_encoding.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr char kDelimiter = ';';
+
+QString isoDate(const QString& cell, const RowReadingContext& context)
+{
+    const std::optional<srokoved::CivilDate> date = readCellDate(cell, context);
+    if (!date)
+        return cell;
+    return QDate(date->year, date->month, date->day).toString(Qt::ISODate);
+}
+
+QString pointCoefficient(const QString& cell, const RowReadingContext& context)
+{
+    try {
+        srokoved::readCoefficient(cell.toStdString(), context.decimalSeparator.toStdString());
+    } catch (const srokoved::CoreError&) {
+        return cell;
+    }
+    QString text = cell.trimmed();
+    text.replace(context.decimalSeparator, QStringLiteral("."));
+    return text;
+}
+
+QByteArray csvLine(const QStringList& fields)
+{
+    std::vector<std::string> texts;
+    for (const QString& field : fields)
+        texts.push_back(field.toStdString());
+    const std::vector<std::string_view> views(texts.cbegin(), texts.cend());
+    return QByteArray::fromStdString(srokoved::csvRecordText(views, kDelimiter)) + "\r\n";
+}
+
+} // namespace
+
+QByteArray periodListFileBytes(const QString& person, const PeriodRows& rows,
+                               const RowReadingContext& context)
+{
+    // The person column is written on every row, so the command line's
+    // per-person totals see one person.
+    const bool withPerson = !person.trimmed().isEmpty();
+    QStringList header;
+    if (withPerson)
+        header << QStringLiteral("ФИО");
+    header << periodColumnTitle(PeriodColumn::Start) << periodColumnTitle(PeriodColumn::End)
+           << periodColumnTitle(PeriodColumn::Coefficient) << periodColumnTitle(PeriodColumn::Note);
+    QByteArray bytes(srokoved::kUtf8ByteOrderMark.data(),
+                     static_cast<qsizetype>(srokoved::kUtf8ByteOrderMark.size()));
+    bytes += csvLine(header);
+    for (const PeriodRow& row : rows) {
+        QStringList fields;
+        if (withPerson)
+            fields << person.trimmed();
+        fields << isoDate(row.start, context)
+               << (row.untilNow ? kUntilNowText : isoDate(row.end, context))
+               << pointCoefficient(row.coefficient, context) << row.note;
+        bytes += csvLine(fields);
+    }
+    return bytes;
+}
+
+namespace {
+
+// The file's text as UTF-8: a byte order mark dropped, Windows-1251
+// decoded.
+QString decodedText(const QByteArray& bytes)
+{
+    const std::string_view raw(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const srokoved::TextForm form = srokoved::detectTextForm(raw, true);
+    if (form.encoding == srokoved::TextEncoding::Windows1251)
+        return QString::fromStdString(srokoved::windows1251ToUtf8(raw));
+    const std::string_view body =
+        form.byteOrderMark ? raw.substr(srokoved::kUtf8ByteOrderMark.size()) : raw;
+    return QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size()));
+}
+
+} // namespace
+
+TableRows periodListFromFileBytes(const QByteArray& bytes, const RowReadingContext& context)
+{
+    const QString text = decodedText(bytes);
+    const QByteArray firstLine = text.section(u'\n', 0, 0).toUtf8();
+    const char delimiter =
+        srokoved::detectDelimiter(std::string_view(firstLine.constData(), firstLine.size()));
+    return rowsFromTable(readTextTable(text, delimiter), context);
+}

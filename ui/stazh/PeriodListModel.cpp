@@ -1,0 +1,254 @@
+#include "PeriodListModel.h"
+
+#include "CopiedRows.h"
+#include "PeriodListCommands.h"
+#include "RowFaultText.h"
+
+#include <QApplication>
+#include <QBrush>
+#include <QColor>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+const QColor kFaultColor(0xf6, 0xcf, 0xcf);
+const QColor kOverlapColor(0xfb, 0xe8, 0xb0);
+const QColor kTodayColor(0x5a, 0x6b, 0x7d);
+
+PeriodColumn columnOf(const QModelIndex& index)
+{
+    return static_cast<PeriodColumn>(index.column());
+}
+
+QString* typedText(PeriodRow& row, PeriodColumn column)
+{
+    switch (column) {
+    case PeriodColumn::Start:
+        return &row.start;
+    case PeriodColumn::End:
+        return &row.end;
+    case PeriodColumn::Coefficient:
+        return &row.coefficient;
+    case PeriodColumn::Note:
+        return &row.note;
+    case PeriodColumn::UntilNow:
+    case PeriodColumn::Length:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+PeriodListModel::PeriodListModel(const RowReadingContext& context, QObject* parent)
+    : QAbstractTableModel(parent), context_(context),
+      faultIcon_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning)),
+      overlapIcon_(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation))
+{
+}
+
+void PeriodListModel::setRules(const srokoved::CountingRules& rules)
+{
+    rules_ = rules;
+    recount();
+}
+
+void PeriodListModel::addRow(int at)
+{
+    PeriodRow row;
+    row.coefficient = defaultCoefficientText(context_);
+    undoStack_.push(new InsertRowsCommand(this, std::clamp(at, 0, rowCount()), {row},
+                                          QStringLiteral("Добавление строки")));
+}
+
+void PeriodListModel::pasteRows(int at, const PeriodRows& rows)
+{
+    if (rows.isEmpty())
+        return;
+    undoStack_.push(new InsertRowsCommand(this, std::clamp(at, 0, rowCount()), rows,
+                                          QStringLiteral("Вставка строк")));
+}
+
+void PeriodListModel::removeRowsAt(QList<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    QList<std::pair<int, PeriodRow>> removed;
+    for (const int row : rows)
+        if (row >= 0 && row < rowCount())
+            removed.append({row, rows_[row]});
+    if (!removed.isEmpty())
+        undoStack_.push(new RemoveRowsCommand(this, std::move(removed)));
+}
+
+void PeriodListModel::resetRows(const PeriodRows& rows)
+{
+    beginResetModel();
+    rows_ = rows;
+    endResetModel();
+    undoStack_.clear();
+    recount();
+}
+
+void PeriodListModel::insertRowsDirectly(int at, const PeriodRows& rows)
+{
+    beginInsertRows({}, at, at + static_cast<int>(rows.size()) - 1);
+    for (int i = 0; i < rows.size(); ++i)
+        rows_.insert(at + i, rows[i]);
+    endInsertRows();
+}
+
+void PeriodListModel::removeRowsDirectly(int at, int count)
+{
+    beginRemoveRows({}, at, at + count - 1);
+    rows_.remove(at, count);
+    endRemoveRows();
+}
+
+void PeriodListModel::replaceRowDirectly(int at, const PeriodRow& row)
+{
+    rows_[at] = row;
+}
+
+void PeriodListModel::recount()
+{
+    count_ = countList(rows_, context_, rules_);
+    if (!rows_.isEmpty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, kPeriodColumnCount - 1));
+    emit counted();
+}
+
+int PeriodListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int PeriodListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kPeriodColumnCount;
+}
+
+QVariant PeriodListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const PeriodRow& row = rows_[index.row()];
+    const RowCount& count = count_.rows.value(index.row());
+    const PeriodColumn column = columnOf(index);
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return displayText(row, count, column);
+    case Qt::CheckStateRole:
+        if (column == PeriodColumn::UntilNow)
+            return row.untilNow ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::ForegroundRole:
+        if (column == PeriodColumn::End && row.untilNow)
+            return QBrush(kTodayColor);
+        return {};
+    case Qt::TextAlignmentRole:
+        if (column == PeriodColumn::Coefficient || column == PeriodColumn::Length)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    case Qt::DecorationRole:
+        return column == PeriodColumn::Length ? rowMark(count, role) : QVariant();
+    case Qt::BackgroundRole:
+    case Qt::ToolTipRole:
+        return rowMark(count, role);
+    default:
+        return {};
+    }
+}
+
+QVariant PeriodListModel::displayText(const PeriodRow& row, const RowCount& count,
+                                      PeriodColumn column) const
+{
+    switch (column) {
+    case PeriodColumn::Start:
+        return row.start;
+    case PeriodColumn::End:
+        return row.untilNow ? fieldText(context_.today, context_) : row.end;
+    case PeriodColumn::UntilNow:
+        return {};
+    case PeriodColumn::Coefficient:
+        return row.coefficient;
+    case PeriodColumn::Note:
+        return row.note;
+    case PeriodColumn::Length:
+        return lengthText(count);
+    }
+    return {};
+}
+
+// A fault outweighs an overlap: a row that is not counted overlaps nothing.
+QVariant PeriodListModel::rowMark(const RowCount& count, int role) const
+{
+    const bool faulty = count.fault != RowFault::None;
+    if (count.fault == RowFault::Blank || (!faulty && count.overlaps.isEmpty()))
+        return {};
+    switch (role) {
+    case Qt::DecorationRole:
+        return faulty ? faultIcon_ : overlapIcon_;
+    case Qt::BackgroundRole:
+        return QBrush(faulty ? kFaultColor : kOverlapColor);
+    case Qt::ToolTipRole:
+        return faulty ? rowFaultText(count.fault) + QStringLiteral(" — строка не учтена")
+                      : overlapText(count.overlaps);
+    default:
+        return {};
+    }
+}
+
+QVariant PeriodListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    return periodColumnTitle(static_cast<PeriodColumn>(section));
+}
+
+Qt::ItemFlags PeriodListModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags base = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    switch (columnOf(index)) {
+    case PeriodColumn::UntilNow:
+        return base | Qt::ItemIsUserCheckable;
+    case PeriodColumn::Length:
+        return base;
+    case PeriodColumn::End:
+        return rows_[index.row()].untilNow ? base : base | Qt::ItemIsEditable;
+    case PeriodColumn::Start:
+    case PeriodColumn::Coefficient:
+    case PeriodColumn::Note:
+        return base | Qt::ItemIsEditable;
+    }
+    return base;
+}
+
+bool PeriodListModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return false;
+    const PeriodRow& before = rows_[index.row()];
+    PeriodRow after = before;
+    if (role == Qt::CheckStateRole && columnOf(index) == PeriodColumn::UntilNow) {
+        after.untilNow = value.toInt() == Qt::Checked;
+    } else if (role == Qt::EditRole) {
+        QString* text = typedText(after, columnOf(index));
+        if (text == nullptr)
+            return false;
+        *text = value.toString();
+    } else {
+        return false;
+    }
+    if (after == before)
+        return true;
+    undoStack_.push(new EditRowCommand(this, index.row(), before, after));
+    return true;
+}

@@ -1,0 +1,439 @@
+#include "PeriodListWindow.h"
+
+#include "ApplicationTitle.h"
+#include "CalculationSheet.h"
+#include "CellEditors.h"
+#include "CopiedRows.h"
+#include "DesignedFontSizes.h"
+#include "FormScaling.h"
+#include "PeriodListFile.h"
+#include "PeriodListModel.h"
+#include "ProgramSkin.h"
+#include "RowFaultText.h"
+#include "TableRows.h"
+#include "TsSkinManager.h"
+#include "TsSkinProvider.h"
+#include "WindowMessageBox.h"
+#include "XlsxExport.h"
+
+#include "period_words.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSettings>
+
+namespace {
+
+const QString kLastDayIncludedKey = QStringLiteral("periodList/lastDayIncluded");
+const QString kOverlapsCountOnceKey = QStringLiteral("periodList/overlapsCountOnce");
+
+int column(PeriodColumn value)
+{
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+PeriodListWindow::PeriodListWindow(QWidget* parent)
+    : QMainWindow(parent), skinManager_(new TsSkinManager(this)),
+      model_(new PeriodListModel(RowReadingContext::current(), this))
+{
+    setupUi(this);
+    applyDesignedFontSizes(this);
+    // Before the skin, as in the main window: under a style sheet the window
+    // font no longer reaches the controls.
+    scaleFormToResolution(this, screen()->logicalDotsPerInch(), {});
+
+    skinManager_->setSkinDirectory(TsSkinManager::defaultSkinDirectory());
+    skinManager_->setSkinName(kProgramSkinName);
+    new TsSkinProvider(this, skinManager_);
+    titleLabel->setSkinManager(skinManager_);
+
+    periodTable->setModel(model_);
+    periodTable->setItemDelegateForColumn(column(PeriodColumn::Start),
+                                          new DateCellDelegate(periodTable));
+    periodTable->setItemDelegateForColumn(column(PeriodColumn::End),
+                                          new DateCellDelegate(periodTable));
+    periodTable->setItemDelegateForColumn(column(PeriodColumn::Coefficient),
+                                          new CellEditorDelegate(periodTable));
+    periodTable->setItemDelegateForColumn(column(PeriodColumn::Note),
+                                          new CellEditorDelegate(periodTable));
+    sizeColumns();
+
+    connectActions();
+    loadOptions();
+    PeriodRow first;
+    first.coefficient = defaultCoefficientText(model_->context());
+    model_->resetRows({first});
+    updateTitle();
+    focusFirstCell();
+}
+
+bool PeriodListWindow::isModified() const
+{
+    return !model_->undoStack()->isClean() || personEdit->text() != savedPerson_;
+}
+
+CountedList PeriodListWindow::countedList() const
+{
+    return {personEdit->text(), model_->rows(), model_->count(), model_->rules(),
+            model_->context()};
+}
+
+// Date columns hold a date and the calendar button; the note takes the rest.
+void PeriodListWindow::sizeColumns()
+{
+    const QFontMetrics metrics(periodTable->font());
+    const int padding = metrics.height() * 2;
+    QHeaderView* header = periodTable->horizontalHeader();
+    const int dateWidth = metrics.horizontalAdvance(QStringLiteral("00.00.0000")) + padding * 2;
+    header->resizeSection(column(PeriodColumn::Start), dateWidth);
+    header->resizeSection(column(PeriodColumn::End), dateWidth);
+    header->resizeSection(column(PeriodColumn::UntilNow),
+                          metrics.horizontalAdvance(periodColumnTitle(PeriodColumn::UntilNow)) + padding);
+    header->resizeSection(column(PeriodColumn::Coefficient),
+                          metrics.horizontalAdvance(periodColumnTitle(PeriodColumn::Coefficient)) + padding);
+    header->resizeSection(column(PeriodColumn::Length),
+                          metrics.horizontalAdvance(QStringLiteral("00л00м00д")) + padding * 2);
+    header->setSectionResizeMode(column(PeriodColumn::Note), QHeaderView::Stretch);
+    periodTable->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2 + 4);
+}
+
+void PeriodListWindow::connectActions()
+{
+    QUndoStack* undoStack = model_->undoStack();
+    QAction* undo = undoStack->createUndoAction(this, QStringLiteral("&Отменить"));
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = undoStack->createRedoAction(this, QStringLiteral("&Повторить"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    QAction* first = menuEdit->actions().value(0);
+    menuEdit->insertActions(first, {undo, redo});
+    menuEdit->insertSeparator(first);
+
+    actionAddRow->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
+    // These keys belong to the table only: in the ФИО field and in a cell
+    // being edited they keep their meaning for the text.
+    for (QAction* action : {actionDeleteRows, actionCopy, actionPaste, actionSelectAll})
+        action->setShortcutContext(Qt::WidgetShortcut);
+    periodTable->addActions({actionAddRow, actionDeleteRows, actionCopy, actionPaste, actionSelectAll});
+    periodTable->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    connect(actionAddRow, &QAction::triggered, this, &PeriodListWindow::addRow);
+    connect(actionDeleteRows, &QAction::triggered, this, &PeriodListWindow::deleteRows);
+    connect(actionCopy, &QAction::triggered, this, &PeriodListWindow::copyRows);
+    connect(actionPaste, &QAction::triggered, this, &PeriodListWindow::pasteRows);
+    connect(actionSelectAll, &QAction::triggered, periodTable, &QTableView::selectAll);
+    connect(actionOpen, &QAction::triggered, this, &PeriodListWindow::openWithDialog);
+    connect(actionSave, &QAction::triggered, this, &PeriodListWindow::save);
+    connect(actionSaveAs, &QAction::triggered, this, &PeriodListWindow::saveWithDialog);
+    connect(actionExportXlsx, &QAction::triggered, this, &PeriodListWindow::exportXlsxWithDialog);
+    connect(actionExportPdf, &QAction::triggered, this, &PeriodListWindow::exportPdfWithDialog);
+    connect(actionPrint, &QAction::triggered, this, &PeriodListWindow::printWithPreview);
+    connect(actionClose, &QAction::triggered, this, &QWidget::close);
+
+    connect(model_, &PeriodListModel::counted, this, &PeriodListWindow::showCount);
+    connect(periodTable->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &PeriodListWindow::showCurrentRowState);
+    connect(undoStack, &QUndoStack::cleanChanged, this, &PeriodListWindow::updateTitle);
+    connect(personEdit, &QLineEdit::textChanged, this, &PeriodListWindow::updateTitle);
+    connect(lastDayIncluded, &QCheckBox::toggled, this, &PeriodListWindow::applyOptions);
+    connect(overlapsCountOnce, &QCheckBox::toggled, this, &PeriodListWindow::applyOptions);
+}
+
+void PeriodListWindow::loadOptions()
+{
+    const QSettings settings;
+    const QSignalBlocker blockLastDay(lastDayIncluded);
+    const QSignalBlocker blockOverlaps(overlapsCountOnce);
+    lastDayIncluded->setChecked(settings.value(kLastDayIncludedKey, true).toBool());
+    overlapsCountOnce->setChecked(settings.value(kOverlapsCountOnceKey, true).toBool());
+    model_->setRules({lastDayIncluded->isChecked(), overlapsCountOnce->isChecked()});
+}
+
+void PeriodListWindow::applyOptions()
+{
+    QSettings settings;
+    settings.setValue(kLastDayIncludedKey, lastDayIncluded->isChecked());
+    settings.setValue(kOverlapsCountOnceKey, overlapsCountOnce->isChecked());
+    model_->setRules({lastDayIncluded->isChecked(), overlapsCountOnce->isChecked()});
+}
+
+void PeriodListWindow::showCount()
+{
+    const ListCount& count = model_->count();
+    totalFigures->setText(totalText(count));
+    totalWords->setText(count.totalOutOfRange
+                            ? QString()
+                            : QString::fromStdString(srokoved::periodInWords(count.total)));
+    const auto typedRows = std::count_if(count.rows.cbegin(), count.rows.cend(), [](const RowCount& row) {
+        return row.fault != RowFault::Blank;
+    });
+    countedText->setText(QStringLiteral("Учтено периодов: %1 из %2").arg(count.periodsCounted).arg(typedRows));
+    overlapDaysText->setText(
+        QStringLiteral("Дней в пересечениях: %1 (%2)")
+            .arg(count.daysCoveredMoreThanOnce)
+            .arg(model_->rules().overlapsCountOnce ? QStringLiteral("учтены один раз")
+                                                   : QStringLiteral("учтены повторно")));
+    showCurrentRowState();
+}
+
+void PeriodListWindow::showCurrentRowState()
+{
+    const ListCount& count = model_->count();
+    const int row = periodTable->currentIndex().row();
+    if (row >= 0 && row < count.rows.size()) {
+        const RowCount& current = count.rows[row];
+        if (current.fault != RowFault::None && current.fault != RowFault::Blank) {
+            statusLine->showMessage(QStringLiteral("Строка %1 не учтена: %2")
+                                       .arg(row + 1)
+                                       .arg(rowFaultText(current.fault)));
+            return;
+        }
+        if (!current.overlaps.isEmpty()) {
+            statusLine->showMessage(
+                QStringLiteral("Строка %1. %2").arg(row + 1).arg(overlapText(current.overlaps)));
+            return;
+        }
+    }
+    const auto faulty = std::count_if(count.rows.cbegin(), count.rows.cend(), [](const RowCount& row) {
+        return row.fault != RowFault::None && row.fault != RowFault::Blank;
+    });
+    if (faulty > 0)
+        statusLine->showMessage(QStringLiteral("Не учтено строк с ошибками: %1").arg(faulty));
+    else
+        statusLine->clearMessage();
+}
+
+void PeriodListWindow::updateTitle()
+{
+    const QString file =
+        filePath_.isEmpty() ? QString() : QStringLiteral(" — ") + QFileInfo(filePath_).fileName();
+    setWindowTitle(QStringLiteral("Стаж по периодам") + file + QStringLiteral("[*]"));
+    setWindowModified(isModified());
+}
+
+void PeriodListWindow::focusFirstCell()
+{
+    periodTable->setCurrentIndex(model_->index(0, column(PeriodColumn::Start)));
+    periodTable->setFocus();
+}
+
+void PeriodListWindow::addRow()
+{
+    const int at = periodTable->currentIndex().isValid() ? periodTable->currentIndex().row() + 1
+                                                          : model_->rowCount();
+    model_->addRow(at);
+    periodTable->setCurrentIndex(model_->index(at, column(PeriodColumn::Start)));
+    periodTable->setFocus();
+}
+
+void PeriodListWindow::deleteRows()
+{
+    const QList<int> rows = periodTable->chosenRows();
+    if (rows.isEmpty())
+        return;
+    model_->removeRowsAt(rows);
+    const int next = std::min(rows.first(), model_->rowCount() - 1);
+    if (next >= 0)
+        periodTable->setCurrentIndex(model_->index(next, column(PeriodColumn::Start)));
+}
+
+QString PeriodListWindow::copiedText() const
+{
+    return copiedRowsText(model_->rows(), model_->count(), periodTable->chosenRows());
+}
+
+void PeriodListWindow::copyRows()
+{
+    QGuiApplication::clipboard()->setText(copiedText());
+}
+
+void PeriodListWindow::pasteRows()
+{
+    pasteText(QGuiApplication::clipboard()->text());
+}
+
+// The rows go after the current row; a blank current row, such as the one
+// a new list starts with, is replaced by them.
+void PeriodListWindow::pasteText(const QString& text)
+{
+    const TableRows pasted = rowsFromTable(readTextTable(text, '\t'), model_->context());
+    if (pasted.rows.isEmpty()) {
+        statusLine->showMessage(QStringLiteral("В буфере обмена нет строк для вставки"));
+        return;
+    }
+    const QModelIndex current = periodTable->currentIndex();
+    int at = current.isValid() ? current.row() + 1 : model_->rowCount();
+    QUndoStack* undoStack = model_->undoStack();
+    undoStack->beginMacro(QStringLiteral("Вставка строк"));
+    if (current.isValid() && isBlank(model_->rows().value(current.row()))) {
+        model_->removeRowsAt({current.row()});
+        --at;
+    }
+    model_->pasteRows(at, pasted.rows);
+    undoStack->endMacro();
+    if (personEdit->text().trimmed().isEmpty())
+        personEdit->setText(pasted.person);
+    periodTable->setCurrentIndex(model_->index(at, column(PeriodColumn::Start)));
+    statusLine->showMessage(QStringLiteral("Вставлено строк: %1").arg(pasted.rows.size()));
+}
+
+QString PeriodListWindow::openFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Не удалось открыть «%1»: %2").arg(path, file.errorString());
+    const TableRows opened = periodListFromFileBytes(file.readAll(), model_->context());
+    if (opened.rows.isEmpty())
+        return QStringLiteral("В файле «%1» нет периодов").arg(QFileInfo(path).fileName());
+    model_->resetRows(opened.rows);
+    personEdit->setText(opened.person);
+    savedPerson_ = opened.person;
+    filePath_ = path;
+    updateTitle();
+    focusFirstCell();
+    return {};
+}
+
+bool PeriodListWindow::openAndReport(const QString& path)
+{
+    return reportFailure(openFile(path));
+}
+
+QString PeriodListWindow::saveFile(const QString& path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, file.errorString());
+    file.write(periodListFileBytes(personEdit->text(), model_->rows(), model_->context()));
+    if (!file.commit())
+        return QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, file.errorString());
+    filePath_ = path;
+    savedPerson_ = personEdit->text();
+    model_->undoStack()->setClean();
+    updateTitle();
+    return {};
+}
+
+QString PeriodListWindow::exportXlsxFile(const QString& path) const
+{
+    return exportXlsx(countedList(), path);
+}
+
+QString PeriodListWindow::exportPdfFile(const QString& path) const
+{
+    return exportPdf(countedList(), path);
+}
+
+void PeriodListWindow::closeEvent(QCloseEvent* event)
+{
+    if (mayDiscardChanges())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool PeriodListWindow::mayDiscardChanges()
+{
+    if (!isModified())
+        return true;
+    QMessageBox box(QMessageBox::Question, applicationTitle(),
+                    QStringLiteral("Список периодов изменён. Сохранить изменения?"),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    skinManager_->skinWidget(&box);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return save();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PeriodListWindow::openWithDialog()
+{
+    if (!mayDiscardChanges())
+        return;
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Открыть список периодов"), QFileInfo(filePath_).path(),
+        QStringLiteral("Таблицы CSV (*.csv *.txt);;Все файлы (*)"));
+    if (!path.isEmpty())
+        openAndReport(path);
+}
+
+bool PeriodListWindow::save()
+{
+    if (filePath_.isEmpty())
+        return saveWithDialog();
+    return reportFailure(saveFile(filePath_));
+}
+
+bool PeriodListWindow::saveWithDialog()
+{
+    const QString path = askForPath(QStringLiteral("Сохранить список периодов"),
+                                    QStringLiteral("Таблицы CSV (*.csv)"), QStringLiteral("csv"));
+    return !path.isEmpty() && reportFailure(saveFile(path));
+}
+
+void PeriodListWindow::exportXlsxWithDialog()
+{
+    const QString path = askForPath(QStringLiteral("Экспорт в XLSX"),
+                                    QStringLiteral("Книги Excel (*.xlsx)"), QStringLiteral("xlsx"));
+    if (!path.isEmpty())
+        reportFailure(exportXlsxFile(path));
+}
+
+void PeriodListWindow::exportPdfWithDialog()
+{
+    const QString path = askForPath(QStringLiteral("Экспорт в PDF"),
+                                    QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf"));
+    if (!path.isEmpty())
+        reportFailure(exportPdfFile(path));
+}
+
+void PeriodListWindow::printWithPreview()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setWindowTitle(QStringLiteral("Расчёт стажа — предварительный просмотр"));
+    const CountedList list = countedList();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&list](QPrinter* target) { printCalculationSheet(list, target); });
+    preview.exec();
+}
+
+bool PeriodListWindow::reportFailure(const QString& failure)
+{
+    if (failure.isEmpty())
+        return true;
+    WindowMessageBox::showAndWait(QMessageBox::Warning, failure, *skinManager_, this);
+    return false;
+}
+
+// The file's own name with the export's suffix, next to it.
+QString PeriodListWindow::askForPath(const QString& caption, const QString& filter,
+                                     const QString& suffix)
+{
+    const QFileInfo current(filePath_.isEmpty() ? QStringLiteral("стаж.csv") : filePath_);
+    const QString proposed = current.path() + u'/' + current.completeBaseName() + u'.' + suffix;
+    QString path = QFileDialog::getSaveFileName(this, caption, proposed, filter);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += u'.' + suffix;
+    return path;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The period-list window: a person's periods of service typed or pasted in
+// a table, checked for overlaps and totalled, saved as CSV, exported to
+// XLSX and PDF, printed.
+
+#include "CountedList.h"
+#include "ui_PeriodListWindow.h"
+
+#include <QMainWindow>
+
+class PeriodListModel;
+class TsSkinManager;
+
+class PeriodListWindow : public QMainWindow, private Ui::PeriodListWindow {
+    Q_OBJECT
+public:
+    explicit PeriodListWindow(QWidget* parent = nullptr);
+
+    PeriodListModel* model() const { return model_; }
+    QTableView* table() const { return periodTable; }
+    bool isModified() const;
+    CountedList countedList() const;
+
+    // The file operations without their dialogs. Each returns an empty text
+    // on success, otherwise what went wrong, for the user.
+    QString openFile(const QString& path);
+    QString saveFile(const QString& path);
+    QString exportXlsxFile(const QString& path) const;
+    QString exportPdfFile(const QString& path) const;
+    // Opens the file and shows what went wrong, if anything.
+    bool openAndReport(const QString& path);
+
+    // The chosen rows (all of them after Ctrl+A) as tab-separated text.
+    QString copiedText() const;
+    // Rows from a spreadsheet, after the current row.
+    void pasteText(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void sizeColumns();
+    void connectActions();
+    void loadOptions();
+    void applyOptions();
+    void showCount();
+    void showCurrentRowState();
+    void updateTitle();
+    void focusFirstCell();
+
+    void addRow();
+    void deleteRows();
+    void copyRows();
+    void pasteRows();
+    void openWithDialog();
+    bool mayDiscardChanges();
+    bool save();
+    bool saveWithDialog();
+    void exportXlsxWithDialog();
+    void exportPdfWithDialog();
+    void printWithPreview();
+
+    // Shows the failure, if any; true when there was none.
+    bool reportFailure(const QString& failure);
+    QString askForPath(const QString& caption, const QString& filter, const QString& suffix);
+
+    TsSkinManager* skinManager_;
+    PeriodListModel* model_;
+    QString filePath_;
+    QString savedPerson_;
+};
