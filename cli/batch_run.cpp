@@ -136,6 +136,16 @@ void BatchRun::unclosedQuote(std::string_view line)
     }
 }
 
+// The columns asked for are not there: nothing can be counted.
+bool BatchRun::stop(const std::string& reason)
+{
+    startReport();
+    err_.append("--columns: " + reason +
+                "; укажите название столбца из первой строки или его номер, например --columns start=2,end=3\n");
+    stopped_ = true;
+    return true;
+}
+
 // The first row decides the layout: a header names the columns (and is
 // printed back with one more, «Стаж»); without one the columns are
 // START;END[;COEF] unless the user chose others.
@@ -153,12 +163,11 @@ bool BatchRun::startTable(const CsvRecord& record)
         resolveColumns(options_.columns, headerCells, header ? columnsNamedBy(headerCells) : plainColumns());
     if (resolution.fault != ColumnChoiceFault::None) {
         const ColumnChoice& choice = options_.columns[resolution.faultyChoice];
-        err_.append("srokoved-cli: --columns: в заголовке нет столбца " + quoteForReport(choice.column) +
-                    "; укажите имя столбца из первой строки или его номер, например --columns start=2,end=3\n");
-        stopped_ = true;
-        return true;
+        return stop("в заголовке нет столбца " + quoteForReport(choice.column));
     }
     columns_ = resolution.columns;
+    if (!columns_[ColumnRole::Start] || !columns_[ColumnRole::End])
+        return stop("в заголовке не найдены столбцы начала и конца периода");
     plainLayout_ = !header && options_.columns.empty();
     width_ = record.size();
     const bool hasPerson = columns_[ColumnRole::Person].has_value();

@@ -64,6 +64,7 @@ private:
     };
 
     bool startTable(const CsvRecord& record);
+    bool stop(const std::string& reason);
     bool cellsOf(const CsvRecord& record, RowCells& cells);
     void processRow(const CsvRecord& record);
     void writeRow(std::string_view text, char delimiter, const Period* period);

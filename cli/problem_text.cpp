@@ -1,5 +1,6 @@
 #include "problem_text.h"
 
+#include "period_words.h"
 #include "report_quote.h"
 #include "two_digit_year.h"
 
@@ -24,14 +25,7 @@ std::string quoted(std::string_view name, std::string_view text)
 
 std::string daysText(std::int64_t days)
 {
-    const std::int64_t lastTwo = days % 100;
-    const std::int64_t last = days % 10;
-    const char* word = "дней";
-    if (last == 1 && lastTwo != 11)
-        word = "день";
-    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        word = "дня";
-    return std::to_string(days) + " " + word;
+    return countWithNoun(days, {"день", "дня", "дней"});
 }
 
 std::string dateProblem(std::string_view name, std::string_view text, const DateReading& reading,

@@ -9,22 +9,9 @@ namespace srokoved {
 
 namespace {
 
-enum Part { Day, Month, Year };
+using enum DatePart;
 
-std::array<Part, 3> partsInOrder(DateOrder order)
-{
-    switch (order) {
-    case DateOrder::MonthDayYear:
-        return {Month, Day, Year};
-    case DateOrder::YearMonthDay:
-        return {Year, Month, Day};
-    case DateOrder::DayMonthYear:
-        break;
-    }
-    return {Day, Month, Year};
-}
-
-int placesOf(Part part)
+int placesOf(DatePart part)
 {
     return part == Year ? 4 : 2;
 }
@@ -79,22 +66,22 @@ std::optional<CivilDate> readDateField(std::string_view text, const DateFieldFor
     // the other checks the ten places without decoding UTF-8: any other
     // character, a malformed one included, fails one of the two matches.
     std::array<int, 3> values{};
-    const auto parts = partsInOrder(format.order);
+    const auto parts = datePartsInOrder(format.order);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i > 0 && !takeSeparator(text, format.separator))
             return std::nullopt;
         const auto number = takeNumber(text, placesOf(parts[i]));
         if (!number)
             return std::nullopt;
-        values[parts[i]] = *number;
+        values[partIndex(parts[i])] = *number;
     }
     if (!text.empty())
         return std::nullopt;
 
-    const int year = expandTwoDigitYear(values[Year], currentYear);
-    if (!isValidDate(year, values[Month], values[Day]))
+    const int year = expandTwoDigitYear(values[partIndex(Year)], currentYear);
+    if (!isValidDate(year, values[partIndex(Month)], values[partIndex(Day)]))
         return std::nullopt;
-    return CivilDate{year, values[Month], values[Day]};
+    return CivilDate{year, values[partIndex(Month)], values[partIndex(Day)]};
 }
 
 std::string writeDateField(const CivilDate& date, const DateFieldFormat& format)
@@ -102,11 +89,11 @@ std::string writeDateField(const CivilDate& date, const DateFieldFormat& format)
     const std::array<int, 3> values{date.day, date.month, date.year};
     std::string text;
     text.reserve(8 + 2 * format.separator.size());
-    const auto parts = partsInOrder(format.order);
+    const auto parts = datePartsInOrder(format.order);
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i > 0)
             text += format.separator;
-        appendPadded(text, values[parts[i]], placesOf(parts[i]));
+        appendPadded(text, values[partIndex(parts[i])], placesOf(parts[i]));
     }
     return text;
 }

@@ -7,6 +7,19 @@
 
 namespace srokoved {
 
+std::array<DatePart, 3> datePartsInOrder(DateOrder order)
+{
+    switch (order) {
+    case DateOrder::MonthDayYear:
+        return {DatePart::Month, DatePart::Day, DatePart::Year};
+    case DateOrder::YearMonthDay:
+        return {DatePart::Year, DatePart::Month, DatePart::Day};
+    case DateOrder::DayMonthYear:
+        break;
+    }
+    return {DatePart::Day, DatePart::Month, DatePart::Year};
+}
+
 namespace {
 
 struct Range {

@@ -2,12 +2,26 @@
 // The ten-place layout of a date field, derived from the user's short date
 // format: the order of day, month and year, and the date separator.
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace srokoved {
 
 enum class DateOrder { DayMonthYear, MonthDayYear, YearMonthDay };
+
+// The parts of a date; partIndex numbers them for an array of three.
+enum class DatePart : std::uint8_t { Day, Month, Year };
+
+constexpr std::size_t partIndex(DatePart part)
+{
+    return static_cast<std::size_t>(part);
+}
+
+// The parts in the order a date of this order writes them.
+std::array<DatePart, 3> datePartsInOrder(DateOrder order);
 
 struct DateFieldFormat {
     DateOrder order = DateOrder::DayMonthYear;

@@ -11,22 +11,9 @@ namespace srokoved {
 
 namespace {
 
-enum Part { Day, Month, Year };
+using enum DatePart;
 
 constexpr std::size_t kLongestSpreadsheetDayNumber = 7;  // 9999-12-31 is day 2958465
-
-std::array<Part, 3> partsInOrder(DateOrder order)
-{
-    switch (order) {
-    case DateOrder::MonthDayYear:
-        return {Month, Day, Year};
-    case DateOrder::YearMonthDay:
-        return {Year, Month, Day};
-    case DateOrder::DayMonthYear:
-        break;
-    }
-    return {Day, Month, Year};
-}
 
 bool isDigit(char c)
 {
@@ -61,7 +48,7 @@ bool looksLikeDayNumber(std::string_view text)
 // digits, the year of two or four.
 bool splitParts(std::string_view text, const DateFieldFormat& format, std::array<std::string_view, 3>& parts)
 {
-    const auto order = partsInOrder(format.order);
+    const auto order = datePartsInOrder(format.order);
     for (std::size_t i = 0; i < order.size(); ++i) {
         const bool last = i + 1 == order.size();
         const auto end = last ? text.size() : text.find(format.separator);
@@ -72,7 +59,7 @@ bool splitParts(std::string_view text, const DateFieldFormat& format, std::array
         const bool fits = order[i] == Year ? size == 2 || size == 4 : size == 1 || size == 2;
         if (!allDigits(part) || !fits)
             return false;
-        parts[order[i]] = part;
+        parts[partIndex(order[i])] = part;
         text.remove_prefix(last ? end : end + format.separator.size());
     }
     return true;
@@ -113,7 +100,9 @@ bool isoParts(std::string_view text, std::array<std::string_view, 3>& parts)
 {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-')
         return false;
-    parts = {text.substr(8, 2), text.substr(5, 2), text.substr(0, 4)};
+    parts[partIndex(Day)] = text.substr(8, 2);
+    parts[partIndex(Month)] = text.substr(5, 2);
+    parts[partIndex(Year)] = text.substr(0, 4);
     return std::all_of(parts.begin(), parts.end(), allDigits);
 }
 
@@ -123,7 +112,7 @@ DateReading readDateOtherThanIso(std::string_view text, const DateReadingRules& 
 {
     std::array<std::string_view, 3> parts;
     if (isoParts(text, parts) || splitParts(text, rules.format, parts))
-        return fromParts(numberOf(parts[Year]), numberOf(parts[Month]), numberOf(parts[Day]), parts[Year].size() == 2,
+        return fromParts(numberOf(parts[partIndex(Year)]), numberOf(parts[partIndex(Month)]), numberOf(parts[partIndex(Day)]), parts[partIndex(Year)].size() == 2,
                          rules);
     if (looksLikeDayNumber(text))
         return fault(DateFault::SpreadsheetDayNumber);

@@ -18,6 +18,12 @@ namespace srokoved {
 // again, so a long table costs no allocation per record or field.
 class CsvRecord {
 public:
+    CsvRecord() = default;
+    // Its fields may point into its own storage: a copy would point into
+    // the original's. Take the fields as strings to keep them.
+    CsvRecord(const CsvRecord&) = delete;
+    CsvRecord& operator=(const CsvRecord&) = delete;
+
     std::size_t size() const { return fields_.size(); }
     std::string_view operator[](std::size_t index) const { return fields_[index]; }
     std::span<const std::string_view> fields() const { return fields_; }

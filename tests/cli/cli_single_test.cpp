@@ -129,7 +129,16 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"UnknownOptionWithEscape", {"--\x1b[31m"}, "неизвестный параметр «--\\x1B[31m»"},
                     UsageCase{"OneArgument", {"2010-01-01"}, "дано: 1"},
                     UsageCase{"FourArguments", {"2010-01-01", "2010-02-01", "1", "2"}, "дано: 4"},
-                    UsageCase{"TotalWithArguments", {"--total", "2010-01-01", "2010-02-01"}, "--total"}),
+                    UsageCase{"TotalWithArguments", {"--total", "2010-01-01", "2010-02-01"}, "--total"},
+                    UsageCase{"SummaryWithArguments", {"--summary", "2010-01-01", "2010-02-01"},
+                              "--summary относится к таблицам"},
+                    UsageCase{"UnknownDelimiter", {"--delimiter", "|"},
+                              "--delimiter: значение «|» не подходит; например: --delimiter ';'"},
+                    UsageCase{"UnknownEncoding", {"--encoding=koi8-r"}, "--encoding: значение «koi8-r» не подходит"},
+                    UsageCase{"ColumnsWithoutRole", {"--columns", "3"}, "--columns: значение «3» не подходит"},
+                    UsageCase{"ColumnNumberZero", {"--columns", "start=0"}, "--columns: значение «start=0» не подходит"},
+                    UsageCase{"OptionWithoutItsValue", {"--columns"}, "после --columns нужно значение"},
+                    UsageCase{"UnreadableToday", {"--today", "вчера", "2010-01-01", "н.в."}, "--today: дата «вчера» не читается"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 TEST(InformationOptions, HelpIsRussianAndShowsTheLocaleLayout)
@@ -138,7 +147,10 @@ TEST(InformationOptions, HelpIsRussianAndShowsTheLocaleLayout)
     EXPECT_EQ(russian.status, 0);
     EXPECT_NE(russian.out.find("Использование"), std::string::npos);
     EXPECT_NE(russian.out.find("ДД.ММ.ГГГГ"), std::string::npos);
-    EXPECT_NE(russian.out.find("--total"), std::string::npos);
+    for (const char* option : {"--inclusive", "--total", "--summary", "--merge-overlaps", "--delimiter", "--encoding",
+                               "--columns", "--two-digit-years", "--today", "коэффициент 1 и меньше не учитывается",
+                               "с -i конечная дата"})
+        EXPECT_NE(russian.out.find(option), std::string::npos) << option;
 
     EXPECT_NE(runCli({"--help"}, "", kAmerican).out.find("ММ/ДД/ГГГГ"), std::string::npos);
 }

@@ -120,6 +120,18 @@ TEST(Table, UnknownColumnNameIsAUsageError)
     EXPECT_NE(run.err.find("в заголовке нет столбца «Дата приёма»"), std::string::npos) << run.err;
 }
 
+// A person column chosen by name while the dates' columns have names no
+// header rule knows: nothing to count, and the user is told what to add.
+TEST(Table, ColumnsWithoutStartAndEndAreAUsageError)
+{
+    const CliRun run = runCli({"--total", "--columns", "person=Сотрудник", "-"},
+                              "Сотрудник;Принят;Уволен\nИванов;2010-01-01;2011-01-01\n", kRussian);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "--columns: в заголовке не найдены столбцы начала и конца периода; укажите название столбца "
+                       "из первой строки или его номер, например --columns start=2,end=3\n");
+}
+
 TEST(Table, MissingFileIsAUsageError)
 {
     const CliRun run = runCli({"no-such-table.csv"}, "", kRussian);
