@@ -4,16 +4,17 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace srokoved {
 namespace {
 
 // Powers of ten as extended constants: 10^k rounded to the nearest extended
-// value, ties to even (exact up to 10^27). A scale is applied with at most
+// value, ties to even (exact up to 10^27), each ready to divide by. A scale is applied with at most
 // one factor from each table, so the rounding a long exponent collects is
 // fixed by these three tables and their order.
-constexpr Extended kPowersOfTen[32] = {
+constexpr ExtendedDivisor kPowersOfTen[32] = {
     Extended::fromParts(0x8000000000000000, -63), Extended::fromParts(0xA000000000000000, -60),
     Extended::fromParts(0xC800000000000000, -57), Extended::fromParts(0xFA00000000000000, -54),
     Extended::fromParts(0x9C40000000000000, -50), Extended::fromParts(0xC350000000000000, -47),
@@ -33,7 +34,7 @@ constexpr Extended kPowersOfTen[32] = {
 };
 
 // 10^(32 * i) for i = 0..15.
-constexpr Extended kPowersOfTen32[16] = {
+constexpr ExtendedDivisor kPowersOfTen32[16] = {
     Extended::fromParts(0x8000000000000000, -63),  Extended::fromParts(0x9DC5ADA82B70B59E, 43),
     Extended::fromParts(0xC2781F49FFCFA6D5, 149),  Extended::fromParts(0xEFB3AB16C59B14A3, 255),
     Extended::fromParts(0x93BA47C980E98CE0, 362),  Extended::fromParts(0xB616A12B7FE617AA, 468),
@@ -47,7 +48,7 @@ constexpr Extended kPowersOfTen32[16] = {
 // 10^(512 * i) for i = 0..9. A positive scale ends at 4999, where the
 // exponent stops taking digits, and a negative one below -5119 never gets
 // this far, so the index stays within the table.
-constexpr Extended kPowersOfTen512[10] = {
+constexpr ExtendedDivisor kPowersOfTen512[10] = {
     Extended::fromParts(0x8000000000000000, -63),   Extended::fromParts(0xE319A0AEA60E91C7, 1637),
     Extended::fromParts(0xC976758681750C17, 3338),  Extended::fromParts(0xB2B8353B3993A7E4, 5039),
     Extended::fromParts(0x9E8B3B5DC53D5DE5, 6740),  Extended::fromParts(0x8CA554C020A1F0A6, 8441),
@@ -62,10 +63,40 @@ constexpr std::int64_t kVanishingScale = -5120;
 // long run of exponent digits cannot overflow the count.
 constexpr int kExponentDigitLimit = 500;
 
+// All digits as one integer, each step (times ten, plus the digit) rounded
+// to the extended significand. Up to 19 digits no step rounds, so the
+// integer is kept in 64 bits until it would outgrow them; the extended steps
+// take over from the same exact value.
+class DigitInteger {
+public:
+    void append(int digit)
+    {
+        if (!rounding_ && exact_ <= kLastExact) {
+            exact_ = exact_ * 10 + static_cast<std::uint64_t>(digit);
+            return;
+        }
+        if (!rounding_) {
+            rounded_ = exact_;
+            rounding_ = true;
+        }
+        rounded_ = rounded_ * 10 + digit;
+    }
+
+    Extended value() const { return rounding_ ? rounded_ : Extended{exact_}; }
+
+private:
+    // Times ten plus 9 still fits 64 bits.
+    static constexpr std::uint64_t kLastExact = (std::numeric_limits<std::uint64_t>::max() - 9) / 10;
+
+    std::uint64_t exact_ = 0;
+    Extended rounded_;
+    bool rounding_ = false;
+};
+
 // What the syntax yields: the digits as one integer and the power of ten
 // that scales it.
 struct DecimalNumber {
-    Extended digits = 0;
+    DigitInteger digits;
     std::int64_t scale = 0;
     bool negative = false;
 };
@@ -96,13 +127,13 @@ public:
         // Every digit goes into one integer, rounded as it grows; the digits
         // after the separator only count toward the scale.
         while (atDigit()) {
-            number.digits = number.digits * 10 + takeDigit();
+            number.digits.append(takeDigit());
             hasMantissa = true;
         }
         if (takeSeparator()) {
             hasMantissa = true;
             while (atDigit()) {
-                number.digits = number.digits * 10 + takeDigit();
+                number.digits.append(takeDigit());
                 --number.scale;
             }
         }
@@ -173,7 +204,7 @@ Extended applyScale(Extended value, std::int64_t scale)
     if (scale <= kVanishingScale)
         return 0;
     const std::int64_t magnitude = scale < 0 ? -scale : scale;
-    const auto step = [&](Extended factor) {
+    const auto step = [&](const ExtendedDivisor& factor) {
         value = scale > 0 ? value * factor : value / factor;
     };
     step(kPowersOfTen[magnitude % 32]);
@@ -204,9 +235,10 @@ Extended convertCoefficient(std::string_view text, std::string_view decimalSepar
     if (!DecimalScanner(text, decimalSeparator).scan(number))
         failConversion(text);
     // Too many digits overflow the integer itself, whatever scale follows.
-    if (number.digits.isInfinite())
+    const Extended digits = number.digits.value();
+    if (digits.isInfinite())
         failConversion(text);
-    const Extended magnitude = applyScale(number.digits, number.scale);
+    const Extended magnitude = applyScale(digits, number.scale);
     if (magnitude.isInfinite())
         failConversion(text);
     return number.negative ? -magnitude : magnitude;

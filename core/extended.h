@@ -122,28 +122,20 @@ public:
         const bool negative = a.negative_ != b.negative_;
         if (!a.isFinite() || !b.isFinite() || a.isZero() || b.isZero())
             return multiplySpecial(a, b, negative);
-        return roundPacked<64>(negative, wide::multiply(a.significand_, b.significand_), false,
-                               a.exponent_ + b.exponent_ + 64);
-    }
-
-    friend constexpr Extended operator/(Extended a, Extended b)
-    {
-        const bool negative = a.negative_ != b.negative_;
-        if (!a.isFinite() || !b.isFinite() || a.isZero() || b.isZero())
-            return divideSpecial(a, b, negative);
-        a.normalise();
-        b.normalise();
-        // The quotient of two significands in [2^63, 2^64) scaled to fill
-        // 64 bits exactly, then one more bit and whether anything is left.
-        const bool shiftDividend = a.significand_ >= b.significand_;
-        const wide::Unsigned128 dividend = shiftDividend
-                                               ? wide::Unsigned128{a.significand_ >> 1, a.significand_ << 63}
-                                               : wide::Unsigned128{a.significand_, 0};
-        const auto [quotient, remainder] = wide::divide(dividend, b.significand_);
-        const bool halfOrMore = remainder >= b.significand_ - remainder;
-        const std::uint64_t rest = halfOrMore ? remainder - (b.significand_ - remainder) : remainder;
-        return roundPacked<64>(negative, {quotient, halfOrMore ? kTopBit : 0}, rest != 0,
-                               a.exponent_ - b.exponent_ - (shiftDividend ? 63 : 64));
+        const wide::Unsigned128 product = wide::multiply(a.significand_, b.significand_);
+        const int exponent = a.exponent_ + b.exponent_ + 64;
+        // Two normal significands make a product with its top bit in one of
+        // two places; the general rounding is only needed near the ends of
+        // the range.
+        if ((a.significand_ & b.significand_ & kTopBit) != 0) {
+            const std::uint64_t shift = 1 - (product.high >> 63);
+            const wide::Unsigned128 aligned{(product.high << shift) | ((product.low >> 63) & shift),
+                                            product.low << shift};
+            const Extended result = roundNormal(negative, aligned, exponent - static_cast<int>(shift));
+            if (!result.isZero())
+                return result;
+        }
+        return roundPacked<64>(negative, product, false, exponent);
     }
 
     friend constexpr Extended operator+(Extended a, Extended b)
@@ -156,10 +148,26 @@ public:
             return b;
         if (magnitudeBelow(a, b))
             std::swap(a, b);
+        const int distance = a.exponent_ - b.exponent_;
+        // The common case: same sign, a normal larger term and a smaller one
+        // that ends within the low word, so nothing is lost before rounding.
+        if (a.negative_ == b.negative_ && distance < 64 && (a.significand_ & kTopBit) != 0) {
+            const std::uint64_t low = distance == 0 ? 0 : b.significand_ << (64 - distance);
+            const std::uint64_t high = a.significand_ + (b.significand_ >> distance);
+            // A carry out of the high word moves everything one place down;
+            // the bit that falls off still counts as sticky.
+            const bool carry = high < a.significand_;
+            const Extended result =
+                carry ? roundNormal(a.negative_, {(high >> 1) | kTopBit, (low >> 1) | (high << 63) | (low & 1)},
+                                    a.exponent_ + 1)
+                      : roundNormal(a.negative_, {high, low}, a.exponent_);
+            if (!result.isZero())
+                return result;
+        }
         // b aligned to a's lowest bit, in two words and a sticky bit.
         wide::Unsigned128 smaller{b.significand_, 0};
         bool sticky = false;
-        shiftRight(smaller, sticky, a.exponent_ - b.exponent_);
+        shiftRight(smaller, sticky, distance);
         if (a.negative_ == b.negative_) {
             std::uint64_t high = a.significand_ + smaller.high;
             int exponent = a.exponent_;
@@ -207,6 +215,17 @@ public:
             return std::numeric_limits<double>::quiet_NaN();
         if (value.isZero())
             return value.negative_ ? -0.0 : 0.0;
+        // A normal double from a normal value: drop 11 bits and round; a
+        // carry out of the kept bits moves into the exponent field by itself.
+        const int keptExponent = value.exponent_ + 11;
+        if ((value.significand_ & kTopBit) != 0 && keptExponent >= kDoubleMinExponent &&
+            keptExponent < kDoubleMaxExponent) {
+            std::uint64_t kept = value.significand_ >> 11;
+            const std::uint64_t dropped = value.significand_ & 0x7FF;
+            kept += (dropped > 0x400 || (dropped == 0x400 && (kept & 1) != 0)) ? 1 : 0;
+            const std::uint64_t bits = (static_cast<std::uint64_t>(keptExponent - kDoubleMinExponent) << 52) + kept;
+            return std::bit_cast<double>(bits | (value.negative_ ? kTopBit : 0));
+        }
         const Extended rounded = value.isInfinite()
                                      ? value
                                      : roundPacked<53>(value.negative_, {value.significand_, 0}, false, value.exponent_);
@@ -298,6 +317,28 @@ private:
         }
     }
 
+    // Rounds high + low / 2^64 (high with its top bit set) times 2^exponent to
+    // 64 bits, for a result in the normal range; below it comes back as zero
+    // for the caller to redo in full, as no exact result here is zero.
+    static constexpr Extended roundNormal(bool negative, wide::Unsigned128 bits, int exponent)
+    {
+        std::uint64_t kept = bits.high;
+        kept += ((bits.low >> 63) & (((bits.low << 1) != 0 ? 1 : 0) | (kept & 1)));
+        if (kept == 0) {
+            kept = kTopBit;
+            ++exponent;
+        }
+        Extended result;
+        if (exponent < kMinExponent)
+            return result;
+        if (exponent > kMaxExponent)
+            return infinity(negative);
+        result.significand_ = kept;
+        result.exponent_ = exponent;
+        result.negative_ = negative;
+        return result;
+    }
+
     // Rounds the exact value (high + low / 2^64 + a fraction of the lowest
     // unit of low, non-zero when `sticky`) * 2^exponent, not zero, to
     // `Precision` bits with the exponent range of the extended type
@@ -343,6 +384,35 @@ private:
         return result;
     }
 
+    friend class ExtendedDivisor;
+
+    // a / b for finite non-zero values, b given by its significand moved up
+    // to the top bit, that significand's reciprocal and the exponent to go
+    // with it.
+    static constexpr Extended divideFinite(Extended a, const wide::Reciprocal& divisor, int divisorExponent,
+                                           bool negative)
+    {
+        a.normalise();
+        const std::uint64_t d = divisor.divisor;
+        // The quotient of two significands in [2^63, 2^64) scaled to fill
+        // 64 bits exactly, then one more bit and whether anything is left.
+        const bool shiftDividend = a.significand_ >= d;
+        const wide::Unsigned128 dividend = shiftDividend
+                                               ? wide::Unsigned128{a.significand_ >> 1, a.significand_ << 63}
+                                               : wide::Unsigned128{a.significand_, 0};
+        const auto [quotient, remainder] = wide::divide(dividend, divisor);
+        const bool halfOrMore = remainder >= d - remainder;
+        const std::uint64_t rest = halfOrMore ? remainder - (d - remainder) : remainder;
+        const int exponent = a.exponent_ - divisorExponent - (shiftDividend ? 63 : 64);
+        // The quotient fills its 64 bits, so only an underflow needs the
+        // general rounding; the lowest bit of the low word stands for the rest.
+        const Extended result =
+            roundNormal(negative, {quotient, (halfOrMore ? kTopBit : 0) | (rest != 0 ? 1 : 0)}, exponent);
+        if (!result.isZero())
+            return result;
+        return roundPacked<64>(negative, {quotient, halfOrMore ? kTopBit : 0}, rest != 0, exponent);
+    }
+
     static constexpr Extended multiplySpecial(Extended a, Extended b, bool negative)
     {
         if (a.isNaN() || b.isNaN())
@@ -372,5 +442,45 @@ private:
     int exponent_ = kMinExponent;
     bool negative_ = false;
 };
+
+// A value prepared to divide by: the reciprocal of its significand is
+// worked out once (at compile time for a constant), and every division by it
+// gives the same result as the plain division, sooner. It stands for the
+// value anywhere else.
+class ExtendedDivisor {
+public:
+    constexpr ExtendedDivisor(Extended value) // NOLINT: the same value
+        : value_(value)
+    {
+        if (!value.isFinite() || value.isZero())
+            return;
+        Extended normalised = value;
+        normalised.normalise();
+        reciprocal_ = wide::reciprocalOf(normalised.significand_);
+        exponent_ = normalised.exponent_;
+    }
+
+    constexpr operator Extended() const { return value_; } // NOLINT: the same value
+
+    friend constexpr Extended operator/(Extended a, const ExtendedDivisor& b) { return b.divide(a); }
+
+private:
+    constexpr Extended divide(Extended a) const
+    {
+        const bool negative = a.isNegative() != value_.isNegative();
+        if (!a.isFinite() || !value_.isFinite() || a.isZero() || value_.isZero())
+            return Extended::divideSpecial(a, value_, negative);
+        return Extended::divideFinite(a, reciprocal_, exponent_, negative);
+    }
+
+    Extended value_;
+    wide::Reciprocal reciprocal_{0, 0};
+    int exponent_ = 0;
+};
+
+constexpr Extended operator/(Extended a, Extended b)
+{
+    return a / ExtendedDivisor{b};
+}
 
 } // namespace srokoved

@@ -1,6 +1,6 @@
 #pragma once
-// The two 128-bit steps the extended arithmetic needs: the full product of
-// two 64-bit numbers and the division of a 128-bit number by a 64-bit one.
+// The 128-bit steps the extended arithmetic needs: the full product of two
+// 64-bit numbers and the division of a 128-bit number by a 64-bit one.
 // Where the compiler has a 128-bit integer it does the work; elsewhere (and
 // in the test build that defines SROKOVED_NO_INT128) 32-bit pieces do.
 
@@ -89,5 +89,39 @@ constexpr QuotientAndRemainder divide(Unsigned128 dividend, std::uint64_t diviso
 }
 
 #endif
+
+// A divisor with its reciprocal, floor((2^128 - 1) / divisor) - 2^64, worked
+// out once: each division by it then takes two multiplications and at most
+// two corrections instead of a hardware division (Moeller and Granlund,
+// "Improved division by invariant integers", 2011). The divisor has its top
+// bit set.
+struct Reciprocal {
+    std::uint64_t divisor;
+    std::uint64_t inverse;
+};
+
+constexpr Reciprocal reciprocalOf(std::uint64_t divisor)
+{
+    return {divisor, divide({~divisor, ~std::uint64_t{0}}, divisor).quotient};
+}
+
+// The same quotient and remainder as divide(), for a high word below the
+// divisor.
+constexpr QuotientAndRemainder divide(Unsigned128 dividend, const Reciprocal& by)
+{
+    const Unsigned128 product = multiply(by.inverse, dividend.high);
+    const std::uint64_t low = product.low + dividend.low;
+    std::uint64_t quotient = product.high + dividend.high + (low < product.low ? 1 : 0) + 1;
+    std::uint64_t remainder = dividend.low - quotient * by.divisor;
+    if (remainder > low) {
+        --quotient;
+        remainder += by.divisor;
+    }
+    if (remainder >= by.divisor) {
+        ++quotient;
+        remainder -= by.divisor;
+    }
+    return {quotient, remainder};
+}
 
 } // namespace srokoved::wide
