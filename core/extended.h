@@ -392,7 +392,8 @@ private:
     static constexpr Extended divideFinite(Extended a, const wide::Reciprocal& divisor, int divisorExponent,
                                            bool negative)
     {
-        a.normalise();
+        if ((a.significand_ & kTopBit) == 0)
+            a.normalise();
         const std::uint64_t d = divisor.divisor;
         // The quotient of two significands in [2^63, 2^64) scaled to fill
         // 64 bits exactly, then one more bit and whether anything is left.
