@@ -30,7 +30,7 @@ public:
 
     // Any 64-bit integer is exact in the significand.
     template <std::integral Integer>
-    constexpr Extended(Integer value) // NOLINT: widening, exact
+    constexpr Extended(Integer value) // implicit: exact
     {
         if constexpr (std::is_signed_v<Integer>) {
             negative_ = value < 0;
@@ -49,7 +49,7 @@ public:
     Extended(Floating) = delete;
 
     // Every double, subnormal ones included, is exact in the extended type.
-    constexpr Extended(double value) // NOLINT: widening, exact
+    constexpr Extended(double value) // implicit: exact
     {
         const auto bits = std::bit_cast<std::uint64_t>(value);
         negative_ = (bits >> 63) != 0;
@@ -83,6 +83,8 @@ public:
         return result;
     }
 
+    // One NaN for all: the engine only ever compares it, so its sign and
+    // payload (which the x87 unit sets its own way) are not kept.
     static constexpr Extended quietNaN()
     {
         Extended result;
@@ -450,7 +452,7 @@ private:
 // value anywhere else.
 class ExtendedDivisor {
 public:
-    constexpr ExtendedDivisor(Extended value) // NOLINT: the same value
+    constexpr ExtendedDivisor(Extended value) // implicit: the same value
         : value_(value)
     {
         if (!value.isFinite() || value.isZero())
@@ -461,7 +463,7 @@ public:
         exponent_ = normalised.exponent_;
     }
 
-    constexpr operator Extended() const { return value_; } // NOLINT: the same value
+    constexpr operator Extended() const { return value_; } // implicit: the same value
 
     friend constexpr Extended operator/(Extended a, const ExtendedDivisor& b) { return b.divide(a); }
 
