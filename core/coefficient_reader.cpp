@@ -204,15 +204,17 @@ Extended applyScale(Extended value, std::int64_t scale)
     if (scale <= kVanishingScale)
         return 0;
     const std::int64_t magnitude = scale < 0 ? -scale : scale;
-    const auto step = [&](const ExtendedDivisor& factor) {
-        value = scale > 0 ? value * factor : value / factor;
+    // The value goes in and out by value: kept in registers, not stored in
+    // pieces and read back whole, which stalls the load.
+    const auto step = [scale](Extended scaled, const ExtendedDivisor& factor) {
+        return scale > 0 ? scaled * factor : scaled / factor;
     };
-    step(kPowersOfTen[magnitude % 32]);
+    value = step(value, kPowersOfTen[magnitude % 32]);
     // A factor of 1 changes nothing, not even a tiny value, so only the
     // common short scale skips the larger tables.
     if (magnitude >= 32) {
-        step(kPowersOfTen32[(magnitude / 32) % 16]);
-        step(kPowersOfTen512[magnitude / 512]);
+        value = step(value, kPowersOfTen32[(magnitude / 32) % 16]);
+        value = step(value, kPowersOfTen512[magnitude / 512]);
     }
     return value;
 }

@@ -95,7 +95,7 @@ public:
 
     constexpr std::uint64_t significand() const { return significand_; }
     constexpr int exponent() const { return exponent_; }
-    constexpr bool isNegative() const { return negative_; }
+    constexpr bool isNegative() const { return negative_ != 0; }
     constexpr bool isFinite() const { return exponent_ != kSpecialExponent; }
     constexpr bool isInfinite() const { return !isFinite() && significand_ == kTopBit; }
     constexpr bool isNaN() const { return !isFinite() && significand_ != kTopBit; }
@@ -443,7 +443,10 @@ private:
 
     std::uint64_t significand_ = 0;
     int exponent_ = kMinExponent;
-    bool negative_ = false;
+    // A full word rather than a bool: the value then has no padding and is
+    // copied as two whole words, which a later load can take straight from
+    // the store (a copy of 13 bytes stalls it).
+    std::uint32_t negative_ = 0;
 };
 
 // A value prepared to divide by: the reciprocal of its significand is
