@@ -121,10 +121,7 @@ public:
     friend constexpr Extended operator*(Extended a, Extended b)
     {
         const bool negative = a.negative_ != b.negative_;
-        // One test for all four, with no early exit: which operand is zero
-        // changes from call to call.
-        if (((a.exponent_ == kSpecialExponent) | (b.exponent_ == kSpecialExponent) | (a.significand_ == 0) |
-             (b.significand_ == 0)) != 0)
+        if (!a.isFinite() || !b.isFinite() || a.isZero() || b.isZero())
             return multiplySpecial(a, b, negative);
         const wide::Unsigned128 product = wide::multiply(a.significand_, b.significand_);
         const int exponent = a.exponent_ + b.exponent_ + 64;
@@ -162,8 +159,8 @@ public:
             // A carry out of the high word moves everything one place down;
             // the bit that falls off still counts as sticky.
             const std::uint64_t carry = high < a.significand_ ? 1 : 0;
-            const std::uint64_t lowIfCarried = (low >> 1) | (high << 63) | (low & 1);
-            const wide::Unsigned128 sum{(high >> carry) | (carry << 63), low ^ ((low ^ lowIfCarried) & (0 - carry))};
+            const wide::Unsigned128 sum{(high >> carry) | (carry << 63),
+                                        carry != 0 ? (low >> 1) | (high << 63) | (low & 1) : low};
             const Extended result = roundNormal(a.negative_, sum, a.exponent_ + static_cast<int>(carry));
             if (!result.isZero())
                 return result;
@@ -299,7 +296,7 @@ private:
 
     static constexpr bool magnitudeBelow(Extended a, Extended b)
     {
-        return (a.exponent_ < b.exponent_) | ((a.exponent_ == b.exponent_) & (a.significand_ < b.significand_));
+        return a.exponent_ < b.exponent_ || (a.exponent_ == b.exponent_ && a.significand_ < b.significand_);
     }
 
     // Swaps a and b where b is the larger in magnitude, by masks.
