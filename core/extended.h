@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <limits>
 #include <type_traits>
+#include <utility>
 
 namespace srokoved {
 
@@ -147,21 +148,21 @@ public:
             return a.isZero() ? zero(a.negative_ && b.negative_) : a;
         if (a.isZero())
             return b;
-        // Which term is larger depends on the data alone; chosen without a
-        // branch, as a wrong guess would cost more than the whole sum.
-        orderByMagnitude(a, b);
+        if (magnitudeBelow(a, b))
+            std::swap(a, b);
         const int distance = a.exponent_ - b.exponent_;
         // The common case: same sign, a normal larger term and a smaller one
         // that ends within the low word, so nothing is lost before rounding.
         if (a.negative_ == b.negative_ && distance < 64 && (a.significand_ & kTopBit) != 0) {
-            const std::uint64_t low = (b.significand_ << (63 - distance)) << 1;
+            const std::uint64_t low = distance == 0 ? 0 : b.significand_ << (64 - distance);
             const std::uint64_t high = a.significand_ + (b.significand_ >> distance);
             // A carry out of the high word moves everything one place down;
             // the bit that falls off still counts as sticky.
-            const std::uint64_t carry = high < a.significand_ ? 1 : 0;
-            const wide::Unsigned128 sum{(high >> carry) | (carry << 63),
-                                        carry != 0 ? (low >> 1) | (high << 63) | (low & 1) : low};
-            const Extended result = roundNormal(a.negative_, sum, a.exponent_ + static_cast<int>(carry));
+            const bool carry = high < a.significand_;
+            const Extended result =
+                carry ? roundNormal(a.negative_, {(high >> 1) | kTopBit, (low >> 1) | (high << 63) | (low & 1)},
+                                    a.exponent_ + 1)
+                      : roundNormal(a.negative_, {high, low}, a.exponent_);
             if (!result.isZero())
                 return result;
         }
@@ -223,7 +224,7 @@ public:
             keptExponent < kDoubleMaxExponent) {
             std::uint64_t kept = value.significand_ >> 11;
             const std::uint64_t dropped = value.significand_ & 0x7FF;
-            kept += (dropped >> 10) & (((dropped & 0x3FF) != 0 ? 1 : 0) | (kept & 1));
+            kept += (dropped > 0x400 || (dropped == 0x400 && (kept & 1) != 0)) ? 1 : 0;
             const std::uint64_t bits = (static_cast<std::uint64_t>(keptExponent - kDoubleMinExponent) << 52) + kept;
             return std::bit_cast<double>(bits | (value.negative_ ? kTopBit : 0));
         }
@@ -247,9 +248,10 @@ public:
         const int fractionBits = -value.exponent_;
         if (fractionBits > 64)
             return zero(value.negative_);
-        std::uint64_t whole = (value.significand_ >> (fractionBits - 1)) >> 1;
+        std::uint64_t whole = fractionBits == 64 ? 0 : value.significand_ >> fractionBits;
         const std::uint64_t fraction = value.significand_ << (64 - fractionBits);
-        whole += (fraction >> 63) & (((fraction << 1) != 0 ? 1 : 0) | (whole & 1));
+        if ((fraction >> 63) != 0 && ((fraction << 1) != 0 || (whole & 1) != 0))
+            ++whole;
         if (whole == 0)
             return zero(value.negative_);
         Extended result = whole;
@@ -297,21 +299,6 @@ private:
     static constexpr bool magnitudeBelow(Extended a, Extended b)
     {
         return a.exponent_ < b.exponent_ || (a.exponent_ == b.exponent_ && a.significand_ < b.significand_);
-    }
-
-    // Swaps a and b where b is the larger in magnitude, by masks.
-    static constexpr void orderByMagnitude(Extended& a, Extended& b)
-    {
-        const std::uint64_t mask = 0 - static_cast<std::uint64_t>(magnitudeBelow(a, b) ? 1 : 0);
-        const std::uint64_t significands = (a.significand_ ^ b.significand_) & mask;
-        a.significand_ ^= significands;
-        b.significand_ ^= significands;
-        const auto exponents = static_cast<std::uint32_t>(a.exponent_ ^ b.exponent_) & static_cast<std::uint32_t>(mask);
-        a.exponent_ ^= static_cast<int>(exponents);
-        b.exponent_ ^= static_cast<int>(exponents);
-        const std::uint32_t signs = (a.negative_ ^ b.negative_) & static_cast<std::uint32_t>(mask);
-        a.negative_ ^= signs;
-        b.negative_ ^= signs;
     }
 
     // Shifts the 128 bits right, folding what falls off into `sticky`.
