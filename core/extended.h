@@ -217,6 +217,8 @@ public:
             return std::numeric_limits<double>::quiet_NaN();
         if (value.isZero())
             return value.negative_ ? -0.0 : 0.0;
+        if (value.isInfinite())
+            return value.negative_ ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
         // A normal double from a normal value: drop 11 bits and round; a
         // carry out of the kept bits moves into the exponent field by itself.
         const int keptExponent = value.exponent_ + 11;
@@ -228,9 +230,7 @@ public:
             const std::uint64_t bits = (static_cast<std::uint64_t>(keptExponent - kDoubleMinExponent) << 52) + kept;
             return std::bit_cast<double>(bits | (value.negative_ ? kTopBit : 0));
         }
-        const Extended rounded = value.isInfinite()
-                                     ? value
-                                     : roundPacked<53>(value.negative_, {value.significand_, 0}, false, value.exponent_);
+        const Extended rounded = roundPacked<53>(value.negative_, {value.significand_, 0}, false, value.exponent_);
         if (rounded.isInfinite())
             return value.negative_ ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
         std::uint64_t bits = rounded.negative_ ? std::uint64_t{1} << 63 : 0;
