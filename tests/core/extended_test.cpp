@@ -133,6 +133,7 @@ TEST(ExtendedCorners, RoundsToADoubleWithTheDoubleRange)
         {"half an ulp above the largest", parts((std::uint64_t{1} << 54) - 1, 970), inf},
         {"just below that", parts((((std::uint64_t{1} << 54) - 1) << 10) - 1, 960), std::numeric_limits<double>::max()},
         {"far beyond", parts(1, 5000, true), -inf},
+        {"an infinity", Extended::infinity(true), -inf},
     };
     for (const auto& c : cases) {
         const double actual = roundToDouble(c.value);
