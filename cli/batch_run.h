@@ -5,12 +5,12 @@
 #include "byte_streams.h"
 #include "exit_status.h"
 #include "period_total.h"
+#include "platform.h"
 #include "row_calculator.h"
 
 #include <cstddef>
 #include <optional>
 #include <string_view>
-#include <unistd.h>
 
 namespace srokoved::cli {
 
@@ -47,9 +47,9 @@ private:
 // Where a batch reads and writes, and how much it holds at once: the
 // process's standard streams by default; tests and fuzzing give their own.
 struct BatchStreams {
-    int input = STDIN_FILENO;
-    int output = STDOUT_FILENO;
-    int errors = STDERR_FILENO;
+    int input = kStandardInput;
+    int output = kStandardOutput;
+    int errors = kStandardError;
     // The longest line kept, without its line feed (a CR before it counts).
     std::size_t maxLineBytes = 256 * 1024;
     std::size_t outputChunk = 64 * 1024;

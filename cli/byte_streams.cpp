@@ -1,10 +1,11 @@
 #include "byte_streams.h"
 
+#include "platform.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
-#include <unistd.h>
 
 namespace srokoved::cli {
 
@@ -25,7 +26,7 @@ bool LineSource::fill()
     if (beforeWait_)
         beforeWait_();
     while (true) {
-        const ssize_t got = ::read(fd_, buffer_.data() + end_, buffer_.size() - end_);
+        const std::ptrdiff_t got = readSome(fd_, buffer_.data() + end_, buffer_.size() - end_);
         if (got > 0) {
             end_ += static_cast<std::size_t>(got);
             return true;
@@ -92,7 +93,7 @@ void ChunkedWriter::flush()
 {
     std::size_t written = 0;
     while (written < used_) {
-        const ssize_t put = ::write(fd_, buffer_.data() + written, used_ - written);
+        const std::ptrdiff_t put = writeSome(fd_, buffer_.data() + written, used_ - written);
         if (put >= 0) {
             written += static_cast<std::size_t>(put);
         } else if (errno != EINTR) {

@@ -4,26 +4,16 @@
 #include "command_line.h"
 #include "exit_status.h"
 #include "locale_settings.h"
+#include "platform.h"
 #include "row_calculator.h"
 #include "single_run.h"
 
 #include <cstdio>
-#include <ctime>
 #include <system_error>
 
 namespace {
 
 using namespace srokoved::cli;
-
-// The two-digit-year window moves with the local year, read once so that a
-// run across midnight on 31 December reads every line alike.
-int currentLocalYear()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_year + 1900;
-}
 
 int run(const CommandLine& commandLine)
 {
@@ -42,6 +32,8 @@ int run(const CommandLine& commandLine)
         return kExitOk;
     }
 
+    // The two-digit-year window moves with the local year, read once so that a
+    // run across midnight on 31 December reads every line alike.
     const RowCalculator calculator(settings, currentLocalYear());
     if (commandLine.action == Action::Single)
         return runSingle(calculator, commandLine.positional);
@@ -52,6 +44,7 @@ int run(const CommandLine& commandLine)
 
 int main(int argc, char** argv)
 {
+    prepareStandardStreams();
     const CommandLine commandLine = parseCommandLine({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
     try {
         int status = run(commandLine);

@@ -1,0 +1,26 @@
+#pragma once
+// What the command line needs of the operating system beyond the standard
+// library: raw reads and writes on file descriptors, standard streams that
+// pass bytes through unchanged, and the local calendar year. CMake builds one
+// implementation: platform_posix.cpp or platform_windows.cpp.
+
+#include <cstddef>
+
+namespace srokoved::cli {
+
+inline constexpr int kStandardInput = 0;
+inline constexpr int kStandardOutput = 1;
+inline constexpr int kStandardError = 2;
+
+// Makes the standard streams carry bytes as they are (no line-end
+// translation) and a console show UTF-8 text. Call once, first thing.
+void prepareStandardStreams();
+
+// One read or write system call: the number of bytes moved, 0 at the end of
+// the input, -1 with errno set on failure.
+std::ptrdiff_t readSome(int fd, char* buffer, std::size_t size);
+std::ptrdiff_t writeSome(int fd, const char* data, std::size_t size);
+
+int currentLocalYear();
+
+} // namespace srokoved::cli

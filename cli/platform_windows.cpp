@@ -1,0 +1,69 @@
+#include "platform.h"
+
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <initializer_list>
+#include <io.h>
+#include <windows.h>
+
+namespace srokoved::cli {
+
+namespace {
+
+bool isConsole(int fd)
+{
+    DWORD mode = 0;
+    return GetConsoleMode(reinterpret_cast<HANDLE>(_get_osfhandle(fd)), &mode) != 0;
+}
+
+// The console is shared with the shell that started us: its code page goes
+// back to what it was when we leave.
+UINT consoleCodePageBefore = 0;
+
+void restoreConsoleCodePage()
+{
+    SetConsoleOutputCP(consoleCodePageBefore);
+}
+
+unsigned int clampedSize(std::size_t size)
+{
+    return size > INT_MAX ? INT_MAX : static_cast<unsigned int>(size);
+}
+
+} // namespace
+
+void prepareStandardStreams()
+{
+    // Text mode would turn every "\n" written into "\r\n" and stop reading at
+    // a Ctrl+Z byte; files and pipes must carry exactly what Linux sees.
+    for (int fd : {kStandardInput, kStandardOutput, kStandardError})
+        _setmode(fd, _O_BINARY);
+    // Our text is UTF-8; a console shows it as such only in that code page.
+    if ((isConsole(kStandardOutput) || isConsole(kStandardError)) && GetConsoleOutputCP() != CP_UTF8) {
+        consoleCodePageBefore = GetConsoleOutputCP();
+        SetConsoleOutputCP(CP_UTF8);
+        std::atexit(restoreConsoleCodePage);
+    }
+}
+
+std::ptrdiff_t readSome(int fd, char* buffer, std::size_t size)
+{
+    return _read(fd, buffer, clampedSize(size));
+}
+
+std::ptrdiff_t writeSome(int fd, const char* data, std::size_t size)
+{
+    return _write(fd, data, clampedSize(size));
+}
+
+int currentLocalYear()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_s(&local, &now);
+    return local.tm_year + 1900;
+}
+
+} // namespace srokoved::cli
