@@ -9,7 +9,9 @@
 #include "single_run.h"
 
 #include <cstdio>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -45,7 +47,11 @@ int run(const CommandLine& commandLine)
 int main(int argc, char** argv)
 {
     prepareStandardStreams();
-    const CommandLine commandLine = parseCommandLine({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
+    const std::vector<std::string> arguments = commandLineArguments(argc, argv);
+    std::vector<const char*> argumentTexts;
+    for (const std::string& argument : arguments)
+        argumentTexts.push_back(argument.c_str());
+    const CommandLine commandLine = parseCommandLine(argumentTexts);
     try {
         int status = run(commandLine);
         if (std::fflush(stdout) != 0) {

@@ -1,16 +1,22 @@
 #pragma once
 // What the command line needs of the operating system beyond the standard
-// library: raw reads and writes on file descriptors, standard streams that
-// pass bytes through unchanged, and the local calendar year. CMake builds one
+// library: its arguments as UTF-8, raw reads and writes on file descriptors,
+// standard streams that pass bytes through unchanged, and the local
+// calendar year. CMake builds one
 // implementation: platform_posix.cpp or platform_windows.cpp.
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 namespace srokoved::cli {
 
 inline constexpr int kStandardInput = 0;
 inline constexpr int kStandardOutput = 1;
 inline constexpr int kStandardError = 2;
+
+// The arguments after the program's name, as the user typed them, in UTF-8.
+std::vector<std::string> commandLineArguments(int argc, char** argv);
 
 // Makes the standard streams carry bytes as they are (no line-end
 // translation) and a console show UTF-8 text. Call once, first thing.

@@ -5,6 +5,11 @@
 
 namespace srokoved::cli {
 
+std::vector<std::string> commandLineArguments(int argc, char** argv)
+{
+    return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
+}
+
 void prepareStandardStreams()
 {
     // Standard streams already pass bytes through, and a terminal shows what

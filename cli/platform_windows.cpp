@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <io.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
 
 namespace srokoved::cli {
 
@@ -32,7 +34,29 @@ unsigned int clampedSize(std::size_t size)
     return size > INT_MAX ? INT_MAX : static_cast<unsigned int>(size);
 }
 
+std::string toUtf8(const wchar_t* text)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
+    utf8.pop_back();  // the terminating NUL
+    return utf8;
+}
+
 } // namespace
+
+// argv holds the arguments in the ANSI code page, which loses every letter
+// outside it; the UTF-16 command line has them all.
+std::vector<std::string> commandLineArguments(int, char**)
+{
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i)
+        arguments.push_back(toUtf8(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
 
 void prepareStandardStreams()
 {
