@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
@@ -19,6 +20,8 @@ bool isConsole(int fd)
     DWORD mode = 0;
     return GetConsoleMode(reinterpret_cast<HANDLE>(_get_osfhandle(fd)), &mode) != 0;
 }
+
+constexpr std::size_t kConsoleBufferSize = 64 * 1024;
 
 // The console is shared with the shell that started us: its code page goes
 // back to what it was when we leave.
@@ -64,12 +67,19 @@ void prepareStandardStreams()
     // a Ctrl+Z byte; files and pipes must carry exactly what Linux sees.
     for (int fd : {kStandardInput, kStandardOutput, kStandardError})
         _setmode(fd, _O_BINARY);
+    const bool console = isConsole(kStandardOutput) || isConsole(kStandardError);
+    if (!console)
+        return;
     // Our text is UTF-8; a console shows it as such only in that code page.
-    if ((isConsole(kStandardOutput) || isConsole(kStandardError)) && GetConsoleOutputCP() != CP_UTF8) {
+    if (GetConsoleOutputCP() != CP_UTF8) {
         consoleCodePageBefore = GetConsoleOutputCP();
         SetConsoleOutputCP(CP_UTF8);
         std::atexit(restoreConsoleCodePage);
     }
+    // Unbuffered, the C runtime may hand a console one byte at a time, and
+    // no byte of a Cyrillic letter shows as anything on its own.
+    std::setvbuf(stdout, nullptr, _IOFBF, kConsoleBufferSize);
+    std::setvbuf(stderr, nullptr, _IOFBF, kConsoleBufferSize);
 }
 
 std::ptrdiff_t readSome(int fd, char* buffer, std::size_t size)
