@@ -70,7 +70,7 @@ Period scalePeriod(const Period& period, double coefficient)
     const WholeAndRest months = splitWhole(years.rest, 1.0);
 
     const Extended daysProduct = static_cast<Extended>(period.days) * factor;
-    const Extended daysSum = daysProduct + static_cast<Extended>(months.rest) * 30.0L;
+    const Extended daysSum = daysProduct + static_cast<Extended>(months.rest) * Extended{30};
     const Extended roundedDays = roundHalfEven(daysSum);
     if (!(roundedDays >= kCountMin && roundedDays <= kCountMax))
         refuseCoefficient();

@@ -168,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             // the day sum (at most days * k plus 30 for the month fraction)
             // or the years, which the carried days add to.
             const Extended mostDays = static_cast<Extended>(unscaled.days) * coefficient + 30;
-            const double mostYears = literal.months / 12 + static_cast<double>(mostDays) / 360 + 1;
+            const double mostYears = literal.months / 12 + roundToDouble(mostDays) / 360 + 1;
             FUZZ_REQUIRE(mostDays > kCountMax || mostYears > kCountMax);
         }
         break;

@@ -11,6 +11,7 @@
 #include "errors.h"
 #include "exact_binary.h"
 #include "fuzz_check.h"
+#include "long_double_bridge.h"
 
 #include <algorithm>
 #include <array>
@@ -145,8 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     FUZZ_REQUIRE(expected.converts);
-    FUZZ_REQUIRE(static_cast<bool>(std::signbit(value)) == expected.negative);
-    FUZZ_REQUIRE(std::fabs(value) == toLongDouble(expected.magnitude));
+    FUZZ_REQUIRE(value.isNegative() == expected.negative);
+    FUZZ_REQUIRE(testing_support::toLongDouble(expected.negative ? -value : value) == toLongDouble(expected.magnitude));
 
     const Binary asDouble =
         roundToFormat(BigUnsigned(expected.magnitude.significand), expected.magnitude.exponent, false, kDoubleFormat);

@@ -1,5 +1,6 @@
 #include "coefficient_reader.h"
 #include "errors.h"
+#include "long_double_bridge.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,11 @@ namespace {
 // strtod round correctly, and the digit accumulation the reader is bound to
 // is spelled out step by step where it differs from correct rounding.
 
+using testing_support::fromLongDouble;
+
 Extended correctlyRounded(const std::string& text)
 {
-    return std::strtold(text.c_str(), nullptr);
+    return fromLongDouble(std::strtold(text.c_str(), nullptr));
 }
 
 Extended powerOfTen(int exponent)
@@ -56,7 +59,7 @@ TEST(CoefficientReader, ReadsTheAcceptedForms)
     // operand and one rounding, so it is the correctly rounded number.
     const struct {
         std::string_view text;
-        Extended value;
+        long double value;
     } cases[] = {
         {"1,0", 1},
         {"2,5", 2.5L},
@@ -85,7 +88,7 @@ TEST(CoefficientReader, ReadsTheAcceptedForms)
         {"0e4999", 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(convertCoefficient(c.text, ","), c.value) << c.text;
+        EXPECT_EQ(convertCoefficient(c.text, ","), fromLongDouble(c.value)) << c.text;
 }
 
 TEST(CoefficientReader, RefusesBrokenSyntaxWithTheWholeTextInTheMessage)
@@ -112,7 +115,7 @@ TEST(CoefficientReader, UsesTheGivenDecimalSeparator)
     const struct {
         std::string_view text;
         std::string_view separator;
-        Extended value;
+        long double value;
     } accepted[] = {
         {"1.5", ".", 1.5L},
         {".", ".", 0},
@@ -123,7 +126,7 @@ TEST(CoefficientReader, UsesTheGivenDecimalSeparator)
         {"15", "", 15},
     };
     for (const auto& c : accepted)
-        EXPECT_EQ(convertCoefficient(c.text, c.separator), c.value) << c.text;
+        EXPECT_EQ(convertCoefficient(c.text, c.separator), fromLongDouble(c.value)) << c.text;
 
     const struct {
         std::string_view text;
@@ -276,7 +279,7 @@ TEST(CoefficientReader, HandsOnTinyValuesAsZeroOrDenormal)
 
     const double denormal = readCoefficient("1e-310", ",");
     EXPECT_EQ(std::fpclassify(denormal), FP_SUBNORMAL);
-    EXPECT_EQ(denormal, static_cast<double>(1 / powerOfTen(22) / powerOfTen(288)));
+    EXPECT_EQ(denormal, roundToDouble(1 / powerOfTen(22) / powerOfTen(288)));
 }
 
 TEST(CoefficientReader, RefusesToHandOnValuesBeyondTheDoubleRange)
@@ -285,7 +288,7 @@ TEST(CoefficientReader, RefusesToHandOnValuesBeyondTheDoubleRange)
 
     for (const std::string_view text : {"1e400", "-1e400", "1,8e308", "1e4932"}) {
         const Extended converted = convertCoefficient(text, ",");
-        EXPECT_TRUE(std::isfinite(converted)) << text;
+        EXPECT_TRUE(converted.isFinite()) << text;
         try {
             handOnCoefficient(converted);
             ADD_FAILURE() << text << " was handed on";

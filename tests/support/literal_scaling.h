@@ -70,8 +70,8 @@ inline LiteralScaling literalScaling(const Period& p, double coefficient, std::i
     }
 
     const Extended dayProduct = static_cast<Extended>(p.days) * c;
-    const Extended s = dayProduct + static_cast<Extended>(t) * 30.0L;
-    const Extended roundedDays = std::rint(s);
+    const Extended s = dayProduct + static_cast<Extended>(t) * Extended{30};
+    const Extended roundedDays = roundHalfEven(s);
     r.dayCount = roundedDays;
     if (!(roundedDays >= std::numeric_limits<std::int32_t>::min() &&
           roundedDays <= std::numeric_limits<std::int32_t>::max())) {
