@@ -14,4 +14,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE BOTH)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64 -L /usr/aarch64-linux-gnu)
+# The target's loader and libraries are found where multiarch put them
+# (libc6:arm64 and the rest, /lib/aarch64-linux-gnu), so qemu needs no -L
+# prefix: with one, qemu 7.2 hangs in the child of every fork, and the CLI
+# tests fork. A full path: those tests start the CLI through it with execve.
+set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-aarch64)
