@@ -55,7 +55,7 @@ run() {
     echo "$name: $lines lines in $((SECONDS - start)) s, exit status $status"
 }
 run x86-64 "$native"
-run aarch64 qemu-aarch64 -L /usr/aarch64-linux-gnu build/aarch64/cli/srokoved-cli
+run aarch64 qemu-aarch64 build/aarch64/cli/srokoved-cli
 run windows wine build/mingw/cli/srokoved-cli.exe
 
 status=0
