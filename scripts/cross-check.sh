@@ -5,7 +5,7 @@
 # byte for byte the same output on the same million lines.
 #
 # Usage: scripts/cross-check.sh        (LINES=n changes the size)
-# Needs the x86-64 release build's srokoved-cli; builds it when missing.
+# The x86-64 srokoved-cli is the release preset's, brought up to date here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,11 +37,9 @@ for preset in aarch64 mingw; do
     ctest --preset "$preset" -j"$(nproc)"
 done
 
+[[ -f build/release/CMakeCache.txt ]] || cmake --preset release
+cmake --build --preset release --target srokoved-cli -j"$(nproc)"
 native=build/release/cli/srokoved-cli
-if [[ ! -x $native ]]; then
-    cmake --preset release
-    cmake --build --preset release --target srokoved-cli -j"$(nproc)"
-fi
 
 # The same answers everywhere. ISO dates and a decimal point read alike in
 # every locale; the C locale keeps the machine's own settings out of it.
