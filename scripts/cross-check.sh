@@ -25,7 +25,8 @@ bash scripts/need-packages.sh \
 
 lines=${LINES:-1000000}
 work=$(mktemp -d)
-# One wine server for the whole run instead of one per test program.
+# Wine keeps a server per prefix for a few seconds after its last program;
+# the script stops its own when it ends.
 export WINEDEBUG=-all WINEPREFIX=$PWD/build/mingw/wine-prefix
 stop_wine() { wineserver -k 2>/dev/null || true; }
 trap 'stop_wine; rm -rf "$work"' EXIT
@@ -33,7 +34,6 @@ trap 'stop_wine; rm -rf "$work"' EXIT
 for preset in aarch64 mingw; do
     cmake --preset "$preset"
     cmake --build --preset "$preset" -j"$(nproc)"
-    [[ $preset == mingw ]] && wineserver -p
     ctest --preset "$preset" -j"$(nproc)"
 done
 
