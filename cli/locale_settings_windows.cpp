@@ -4,6 +4,7 @@
 // the environment mean nothing there.
 
 #include "locale_settings.h"
+#include "windows_text.h"
 
 #include <string>
 #include <windows.h>
@@ -13,28 +14,6 @@ namespace srokoved::cli {
 namespace {
 
 constexpr std::string_view kFallbackDecimalSeparator = ".";
-
-std::wstring toWide(std::string_view text)
-{
-    if (text.empty())
-        return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
-}
-
-std::string toUtf8(std::wstring_view text)
-{
-    if (text.empty())
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size, nullptr,
-                        nullptr);
-    return utf8;
-}
 
 // One locale value; empty when the locale does not have it. An empty
 // locale name means the user's own settings.

@@ -1,4 +1,5 @@
 #include "platform.h"
+#include "windows_text.h"
 
 #include <climits>
 #include <cstdio>
@@ -35,15 +36,6 @@ void restoreConsoleCodePage()
 unsigned int clampedSize(std::size_t size)
 {
     return size > INT_MAX ? INT_MAX : static_cast<unsigned int>(size);
-}
-
-std::string toUtf8(const wchar_t* text)
-{
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
-    utf8.pop_back();  // the terminating NUL
-    return utf8;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 // same time from changing them under each other.
 
 #include "cli_process.h"
+#include "windows_text.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -19,15 +20,7 @@
 
 namespace {
 
-std::wstring toWide(const std::string& text)
-{
-    if (text.empty())
-        return {};
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
-}
+using srokoved::cli::toWide;
 
 // The value of a NAME=value variable; empty when unset or empty.
 std::string variable(const std::vector<std::string>& environment, std::string_view name)
