@@ -19,20 +19,7 @@ runs=3
 input=$(mktemp)
 trap 'rm -f "$input"' EXIT
 
-# Days 1..28 are valid in every month; start and end are put in order so
-# that no reversed-dates warnings go to stderr and skew the timing.
-awk -v n="$lines" 'BEGIN {
-    srand(20100619)
-    for (i = 0; i < n; i++) {
-        a = sprintf("%04d-%02d-%02d", 1950 + int(rand() * 80), 1 + int(rand() * 12), 1 + int(rand() * 28))
-        b = sprintf("%04d-%02d-%02d", 1950 + int(rand() * 80), 1 + int(rand() * 12), 1 + int(rand() * 28))
-        if (a > b) { t = a; a = b; b = t }
-        if (rand() < 0.3)
-            printf "%s;%s;%.2f\n", a, b, 1 + rand() * 2
-        else
-            printf "%s;%s\n", a, b
-    }
-}' > "$input"
+bash "$root/bench/batch_lines.sh" "$lines" > "$input"
 
 now_ns() { date +%s%N; }
 

@@ -10,6 +10,7 @@
 #include "overlaps.h"
 #include "people_records.h"
 #include "period_length.h"
+#include "platform.h"
 #include "row_calculator.h"
 #include "table_columns.h"
 #include "table_writer.h"
@@ -18,7 +19,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace srokoved::cli {
@@ -102,9 +102,9 @@ private:
 // Where a batch reads and writes, and how much it holds at once: the
 // process's standard streams by default; tests and fuzzing give their own.
 struct BatchStreams {
-    int input = STDIN_FILENO;
-    int output = STDOUT_FILENO;
-    int errors = STDERR_FILENO;
+    int input = kStandardInput;
+    int output = kStandardOutput;
+    int errors = kStandardError;
     std::string inputName;  // for messages; empty for standard input
     // The longest line kept, without its line feed (a CR before it counts).
     std::size_t maxLineBytes = 256 * 1024;

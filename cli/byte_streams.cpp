@@ -1,10 +1,11 @@
 #include "byte_streams.h"
 
+#include "platform.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
-#include <unistd.h>
 
 namespace srokoved::cli {
 
@@ -33,7 +34,7 @@ void ChunkedWriter::flush()
 {
     std::size_t written = 0;
     while (written < used_) {
-        const ssize_t put = ::write(fd_, buffer_.data() + written, used_ - written);
+        const std::ptrdiff_t put = writeSome(fd_, buffer_.data() + written, used_ - written);
         if (put >= 0) {
             written += static_cast<std::size_t>(put);
         } else if (errno != EINTR) {

@@ -4,6 +4,7 @@
 #include "command_line.h"
 #include "exit_status.h"
 #include "locale_settings.h"
+#include "platform.h"
 #include "report_quote.h"
 #include "row_calculator.h"
 #include "single_run.h"
@@ -12,25 +13,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
-#include <fcntl.h>
+#include <string>
 #include <system_error>
-#include <unistd.h>
+#include <vector>
 
 namespace {
 
 using namespace srokoved;
 using namespace srokoved::cli;
-
-// The clock read once, so that a run across midnight (or across 31
-// December, which moves the two-digit-year window) reads every line alike.
-CivilDate localToday()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return CivilDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
 
 ExitStatus usageError(const std::string& message)
 {
@@ -43,7 +33,7 @@ ExitStatus runFile(const RowCalculator& calculator, const TableOptions& options,
     if (path == "-")
         return runBatch(calculator, options);
     const std::string name(path);
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = openForReading(name);
     if (fd < 0)
         return usageError("файл " + quoteForReport(path) + " не открывается: " + std::strerror(errno));
     BatchStreams streams;
@@ -51,10 +41,10 @@ ExitStatus runFile(const RowCalculator& calculator, const TableOptions& options,
     streams.inputName = name;
     try {
         const ExitStatus status = runBatch(calculator, options, streams);
-        ::close(fd);
+        closeFile(fd);
         return status;
     } catch (...) {
-        ::close(fd);
+        closeFile(fd);
         throw;
     }
 }
@@ -102,11 +92,18 @@ int run(const CommandLine& commandLine, const CalculationSettings& base)
 
 int main(int argc, char** argv)
 {
+    prepareStandardStreams();
     CalculationSettings settings;
     settings.locale = localeSettingsFromEnvironment();
+    // The clock read once, so that a run across midnight (or across 31
+    // December, which moves the two-digit-year window) reads every line alike.
     settings.today = localToday();
     settings.currentYear = settings.today.year;
-    const CommandLine commandLine = parseCommandLine({argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)});
+    const std::vector<std::string> arguments = commandLineArguments(argc, argv);
+    std::vector<const char*> argumentTexts;
+    for (const std::string& argument : arguments)
+        argumentTexts.push_back(argument.c_str());
+    const CommandLine commandLine = parseCommandLine(argumentTexts);
     try {
         int status = run(commandLine, settings);
         if (std::fflush(stdout) != 0) {

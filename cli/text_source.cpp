@@ -1,10 +1,11 @@
 #include "text_source.h"
 
+#include "platform.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
-#include <unistd.h>
 
 namespace srokoved::cli {
 
@@ -41,7 +42,7 @@ std::size_t TextSource::readSome(char* into, std::size_t room)
     if (beforeWait_)
         beforeWait_();
     while (true) {
-        const ssize_t got = ::read(fd_, into, room);
+        const std::ptrdiff_t got = cli::readSome(fd_, into, room);
         if (got >= 0)
             return static_cast<std::size_t>(got);
         if (errno != EINTR)

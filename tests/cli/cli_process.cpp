@@ -70,7 +70,7 @@ CliRun runCli(const std::vector<std::string>& arguments, const std::string& inpu
     TempFile out("");
     TempFile err("");
 
-    std::vector<std::string> argv{SROKOVED_CLI_PATH};
+    std::vector<std::string> argv{SROKOVED_CLI_EMULATOR SROKOVED_CLI_PATH};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> envp = environment;
     std::vector<char*> argvPointers = pointers(argv);

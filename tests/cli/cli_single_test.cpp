@@ -77,9 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "аргумент 3: коэффициент «1,5» не является числом (десятичный разделитель в этой локали — «.»)"},
         SingleCase{"CoefficientBeyondDouble", kRussian, {"2010-01-01", "2010-02-01", "1e400"}, "",
                    "аргумент 3: коэффициент «1e400» слишком велик"},
+        SingleCase{"CyrillicArgumentQuotedAsTyped", kRussian, {"январь", "2010-03-01"}, "",
+                   "аргумент 1: начальная дата «январь» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ"}),
+    [](const testing::TestParamInfo<SingleCase>& info) { return info.param.name; });
+
+// A POSIX argument is bytes and may hold any; a Windows one is UTF-16 text
+// and cannot carry a stray byte at all.
+#ifndef _WIN32
+INSTANTIATE_TEST_SUITE_P(
+    ByteArguments, SingleRun,
+    testing::Values(
         SingleCase{"TerminalEscapeInADateIsShownEscaped", kRussian, {"\xff\x1b[2J", "2010-03-01"}, "",
                    "аргумент 1: начальная дата «\\xFF\\x1B[2J» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ"}),
     [](const testing::TestParamInfo<SingleCase>& info) { return info.param.name; });
+#endif
 
 // LC_ALL wins over everything; without it dates follow LC_TIME and the
 // decimal separator LC_NUMERIC, each falling back to LANG.

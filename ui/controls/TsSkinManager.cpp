@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QWidget>
 
 namespace {
@@ -20,16 +19,6 @@ QString builtInSkinFolder(const QString& name)
 } // namespace
 
 TsSkinManager::TsSkinManager(QObject* parent) : QObject(parent) {}
-
-QString TsSkinManager::defaultSkinDirectory()
-{
-#ifdef Q_OS_WIN
-    return QStringLiteral("c:\\Skins");
-#else
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/Skins");
-#endif
-}
 
 void TsSkinManager::setSkinDirectory(const QString& directory)
 {

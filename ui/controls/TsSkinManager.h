@@ -37,7 +37,8 @@ class TsSkinManager : public QObject {
 public:
     explicit TsSkinManager(QObject* parent = nullptr);
 
-    // "c:\Skins" on Windows, the application-data folder + "/Skins" elsewhere.
+    // "c:\Skins" on Windows, the application-data folder + "/Skins" elsewhere;
+    // defined in PlatformFolders_*.cpp, the one the system needs.
     static QString defaultSkinDirectory();
 
     // Both setters reload the skin when a skin name is set.

@@ -1,0 +1,38 @@
+#pragma once
+// What the command line needs of the operating system beyond the standard
+// library: its arguments as UTF-8, raw reads and writes on file descriptors,
+// standard streams that pass bytes through unchanged, files opened for
+// reading, and the local date. CMake builds one
+// implementation: platform_posix.cpp or platform_windows.cpp.
+
+#include "tdatetime.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace srokoved::cli {
+
+inline constexpr int kStandardInput = 0;
+inline constexpr int kStandardOutput = 1;
+inline constexpr int kStandardError = 2;
+
+// The arguments after the program's name, as the user typed them, in UTF-8.
+std::vector<std::string> commandLineArguments(int argc, char** argv);
+
+// Makes the standard streams carry bytes as they are (no line-end
+// translation) and a console show UTF-8 text. Call once, first thing.
+void prepareStandardStreams();
+
+// One read or write system call: the number of bytes moved, 0 at the end of
+// the input, -1 with errno set on failure.
+std::ptrdiff_t readSome(int fd, char* buffer, std::size_t size);
+std::ptrdiff_t writeSome(int fd, const char* data, std::size_t size);
+
+// A file opened for reading as bytes: its descriptor, or -1 with errno set.
+int openForReading(const std::string& path);
+void closeFile(int fd);
+
+CivilDate localToday();
+
+} // namespace srokoved::cli

@@ -1,0 +1,48 @@
+#include "platform.h"
+
+#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace srokoved::cli {
+
+std::vector<std::string> commandLineArguments(int argc, char** argv)
+{
+    return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>();
+}
+
+void prepareStandardStreams()
+{
+    // Standard streams already pass bytes through, and a terminal shows what
+    // the locale says, which is UTF-8 for the text we write.
+}
+
+std::ptrdiff_t readSome(int fd, char* buffer, std::size_t size)
+{
+    return ::read(fd, buffer, size);
+}
+
+std::ptrdiff_t writeSome(int fd, const char* data, std::size_t size)
+{
+    return ::write(fd, data, size);
+}
+
+int openForReading(const std::string& path)
+{
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+void closeFile(int fd)
+{
+    ::close(fd);
+}
+
+CivilDate localToday()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return CivilDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+} // namespace srokoved::cli
