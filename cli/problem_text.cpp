@@ -23,11 +23,6 @@ std::string quoted(std::string_view name, std::string_view text)
 
 } // namespace
 
-std::string daysText(std::int64_t days)
-{
-    return countWithNoun(days, {"день", "дня", "дней"});
-}
-
 std::string dateProblem(std::string_view name, std::string_view text, const DateReading& reading,
                         const DateWording& wording)
 {
@@ -43,7 +38,7 @@ std::string dateProblem(std::string_view name, std::string_view text, const Date
     case DateFault::NoSuchDay:
         return quoted(name, text) + ": " + std::string(kInMonth[static_cast<std::size_t>(reading.month - 1)]) + " " +
                std::to_string(reading.year) + " года " +
-               daysText(daysInMonth(reading.year, reading.month));
+               daysInWords(daysInMonth(reading.year, reading.month));
     case DateFault::SpreadsheetDayNumber:
         return quoted(name, text) + " похожа на номер дня из электронной таблицы, а не на дату; задайте этим "
                "ячейкам формат даты и сохраните таблицу снова";

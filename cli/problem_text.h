@@ -6,7 +6,6 @@
 #include "coefficient_text.h"
 #include "date_reading.h"
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,8 +24,5 @@ std::string dateProblem(std::string_view name, std::string_view text, const Date
 // be counted; a comma in a locale that writes a point is pointed out.
 std::string coefficientProblem(std::string_view text, CoefficientStatus status, std::string_view decimalSeparator);
 std::string coefficientTooLargeForPeriod(std::string_view text);
-
-// "1 день", "3 дня", "11 дней".
-std::string daysText(std::int64_t days);
 
 } // namespace srokoved::cli
