@@ -10,13 +10,9 @@
 #        quarantine of freed blocks shows as growth)
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-cli=${1:-$root/build/release/cli/srokoved-cli}
+# shellcheck source=SCRIPTDIR/cli_under_test.sh
+source "$(dirname "$0")/cli_under_test.sh"
 limit_kb=${LIMIT_KB:-1024}
-if [[ ! -x $cli ]]; then
-    echo "srokoved-cli not found at $cli; build it or pass its path" >&2
-    exit 2
-fi
 bash "$root/scripts/need-packages.sh" time
 
 work=$(mktemp -d)

@@ -9,12 +9,8 @@
 #        (default: build/release/cli/srokoved-cli; LINES=n, PEOPLE=n change the size)
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-cli=${1:-$root/build/release/cli/srokoved-cli}
-if [[ ! -x $cli ]]; then
-    echo "srokoved-cli not found at $cli; build it or pass its path" >&2
-    exit 2
-fi
+# shellcheck source=SCRIPTDIR/cli_under_test.sh
+source "$(dirname "$0")/cli_under_test.sh"
 lines=${LINES:-1000000}
 people=${PEOPLE:-100000}
 runs=3

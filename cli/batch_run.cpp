@@ -1,6 +1,7 @@
 #include "batch_run.h"
 
 #include "csv_writer.h"
+#include "period_words.h"
 #include "problem_text.h"
 #include "record_total.h"
 #include "report_quote.h"
@@ -262,7 +263,7 @@ void BatchRun::reportOverlaps(std::size_t person, std::span<const std::size_t> l
     for (const Overlap& overlap : overlaps) {
         startReport();
         err_.append("строки " + numberText(lines[overlap.first]) + " и " + numberText(lines[overlap.second]) + who +
-                    ": периоды пересекаются на " + daysText(overlap.days) +
+                    ": периоды пересекаются на " + daysInWords(overlap.days) +
                     "; с --merge-overlaps эти дни считаются один раз\n");
     }
 }

@@ -1,7 +1,6 @@
 #include "command_line.h"
 
 #include "case_folding.h"
-#include "date_text.h"
 #include "report_quote.h"
 #include "shared_messages.h"
 #include "srokoved_version.h"

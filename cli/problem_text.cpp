@@ -1,20 +1,10 @@
 #include "problem_text.h"
 
-#include "period_words.h"
 #include "report_quote.h"
-#include "two_digit_year.h"
-
-#include <array>
 
 namespace srokoved::cli {
 
 namespace {
-
-// "в январе" … "в декабре".
-constexpr std::array<std::string_view, 12> kInMonth{
-    "в январе", "в феврале", "в марте",    "в апреле",   "в мае",     "в июне",
-    "в июле",   "в августе", "в сентябре", "в октябре", "в ноябре", "в декабре",
-};
 
 std::string quoted(std::string_view name, std::string_view text)
 {
@@ -22,36 +12,6 @@ std::string quoted(std::string_view name, std::string_view text)
 }
 
 } // namespace
-
-std::string daysText(std::int64_t days)
-{
-    return countWithNoun(days, {"день", "дня", "дней"});
-}
-
-std::string dateProblem(std::string_view name, std::string_view text, const DateReading& reading,
-                        const DateWording& wording)
-{
-    switch (reading.fault) {
-    case DateFault::None:
-        break;
-    case DateFault::TwoDigitYear:
-        return quoted(name, text) + ": год из двух цифр; покажите в таблице годы четырьмя цифрами или добавьте "
-               "--two-digit-years (тогда " + std::to_string(reading.year) + " будет прочитан как " +
-               std::to_string(expandTwoDigitYear(reading.year, wording.currentYear)) + ")";
-    case DateFault::NoSuchMonth:
-        return quoted(name, text) + ": месяца " + std::to_string(reading.month) + " нет, в году 12 месяцев";
-    case DateFault::NoSuchDay:
-        return quoted(name, text) + ": " + std::string(kInMonth[static_cast<std::size_t>(reading.month - 1)]) + " " +
-               std::to_string(reading.year) + " года " +
-               daysText(daysInMonth(reading.year, reading.month));
-    case DateFault::SpreadsheetDayNumber:
-        return quoted(name, text) + " похожа на номер дня из электронной таблицы, а не на дату; задайте этим "
-               "ячейкам формат даты и сохраните таблицу снова";
-    case DateFault::Unreadable:
-        break;
-    }
-    return quoted(name, text) + " не читается; ожидается " + wording.acceptedForms;
-}
 
 std::string coefficientProblem(std::string_view text, CoefficientStatus status, std::string_view decimalSeparator)
 {

@@ -1,7 +1,7 @@
 #include "row_calculator.h"
 
-#include "date_text.h"
 #include "period_length.h"
+#include "report_quote.h"
 #include "shared_messages.h"
 
 namespace srokoved::cli {
@@ -17,7 +17,7 @@ constexpr int kCoefficientField = 3;
 RowCalculator::RowCalculator(const CalculationSettings& settings)
     : settings_(settings),
       dateRules_{settings.locale.dateFormat, settings.currentYear, settings.windowTwoDigitYears},
-      dateWording_{acceptedDateForms(settings.locale.dateFormat), settings.currentYear}
+      dateWording_{messages::acceptedDateForms(settings.locale.dateFormat), settings.currentYear, "--two-digit-years"}
 {
 }
 
@@ -31,7 +31,7 @@ void RowCalculator::readDateField(int field, std::string_view name, std::string_
     else if (field == kEndField && meansUntilNow(text))
         date = settings_.today;
     else
-        result.problems.push_back({field, dateProblem(name, text, reading, dateWording_)});
+        result.problems.push_back({field, messages::dateProblem(name, quoteForReport(text), reading, dateWording_)});
 }
 
 RowResult RowCalculator::read(std::string_view start, std::string_view end, std::string_view coefficient) const

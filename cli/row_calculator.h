@@ -3,6 +3,7 @@
 // coefficient strictly, says what is wrong with each field it cannot use,
 // and has the record model count the period's length.
 
+#include "date_problem.h"
 #include "locale_settings.h"
 #include "period.h"
 #include "problem_text.h"
@@ -55,7 +56,7 @@ private:
 
     CalculationSettings settings_;
     DateReadingRules dateRules_;
-    DateWording dateWording_;
+    messages::DateWording dateWording_;
 };
 
 } // namespace srokoved::cli

@@ -18,13 +18,17 @@ std::string countWithNoun(long long count, const NounForms& forms)
     return std::to_string(count) + ' ' + std::string(noun);
 }
 
+std::string daysInWords(long long days)
+{
+    return countWithNoun(days, {"день", "дня", "дней"});
+}
+
 std::string periodInWords(const Period& period)
 {
     constexpr NounForms kYears{"год", "года", "лет"};
     constexpr NounForms kMonths{"месяц", "месяца", "месяцев"};
-    constexpr NounForms kDays{"день", "дня", "дней"};
     return countWithNoun(period.years, kYears) + ' ' + countWithNoun(period.months, kMonths) +
-           ' ' + countWithNoun(period.days, kDays);
+           ' ' + daysInWords(period.days);
 }
 
 } // namespace srokoved

@@ -37,6 +37,9 @@ struct NounForms {
 // "21 день", "3 месяца": the count and the noun in the form it takes.
 std::string countWithNoun(long long count, const NounForms& forms);
 
+// "1 день", "3 дня", "11 дней".
+std::string daysInWords(long long days);
+
 // "1 год 1 месяц 1 день"; every count is written, zeros included.
 std::string periodInWords(const Period& period);
 

@@ -46,7 +46,7 @@ SheetRow headerRow()
 SheetCell lengthCell(const RowCount& count)
 {
     if (count.fault != RowFault::None)
-        return {QStringLiteral("не учтён"), rowFaultText(count.fault), Qt::AlignRight};
+        return {QStringLiteral("не учтён"), count.reason, Qt::AlignRight};
     return {lengthText(count), count.overlaps.isEmpty() ? QString() : overlapText(count.overlaps),
             Qt::AlignRight};
 }

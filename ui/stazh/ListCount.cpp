@@ -1,5 +1,7 @@
 #include "ListCount.h"
 
+#include "RowFaultText.h"
+
 #include "record_total.h"
 
 #include <vector>
@@ -35,8 +37,10 @@ ListCount countList(const PeriodRows& rows, const RowReadingContext& context,
     for (int i = 0; i < rows.size(); ++i) {
         const ReadRow read = readRow(rows[i], context);
         count.rows[i].fault = read.fault;
-        if (read.fault != RowFault::None)
+        if (read.fault != RowFault::None) {
+            count.rows[i].reason = rowFaultText(read.fault, rows[i], read.unreadDate, context);
             continue;
+        }
         periods.push_back(read.period);
         rowOf.push_back(i);
     }
@@ -45,6 +49,7 @@ ListCount countList(const PeriodRows& rows, const RowReadingContext& context,
     for (std::size_t k = 0; k < total.lengths.size(); ++k) {
         RowCount& row = count.rows[rowOf[k]];
         row.fault = rowFault(total.lengths[k].fault);
+        row.reason = rowFaultText(row.fault, rows[rowOf[k]], {}, context);
         row.length = total.lengths[k].period;
     }
     for (const srokoved::Overlap& overlap : total.overlaps) {

@@ -19,6 +19,7 @@ struct RowOverlap {
 
 struct RowCount {
     RowFault fault = RowFault::None;
+    QString reason;  // why the row is not counted; empty when it is
     srokoved::Period length;
     QList<RowOverlap> overlaps;
 };

@@ -195,7 +195,7 @@ QVariant PeriodListModel::rowMark(const RowCount& count, int role) const
     case Qt::BackgroundRole:
         return QBrush(faulty ? kFaultColor : kOverlapColor);
     case Qt::ToolTipRole:
-        return faulty ? rowFaultText(count.fault) + QStringLiteral(" — строка не учтена")
+        return faulty ? count.reason + QStringLiteral(" — строка не учтена")
                       : overlapText(count.overlaps);
     default:
         return {};

@@ -196,7 +196,7 @@ void PeriodListWindow::showCurrentRowState()
         if (current.fault != RowFault::None && current.fault != RowFault::Blank) {
             statusLine->showMessage(QStringLiteral("Строка %1 не учтена: %2")
                                        .arg(row + 1)
-                                       .arg(rowFaultText(current.fault)));
+                                       .arg(current.reason));
             return;
         }
         if (!current.overlaps.isEmpty()) {

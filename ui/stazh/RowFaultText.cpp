@@ -1,8 +1,24 @@
 #include "RowFaultText.h"
 
+#include "date_problem.h"
+
 #include <QStringList>
 
-QString rowFaultText(RowFault fault)
+namespace {
+
+QString dateText(std::string_view name, const QString& typed, const srokoved::DateReading& reading,
+                 const RowReadingContext& context)
+{
+    const srokoved::messages::DateWording wording{srokoved::messages::acceptedDateForms(context.dateFormat),
+                                                  context.today.year, {}};
+    const QString quoted = QStringLiteral("«%1»").arg(typed.trimmed());
+    return QString::fromStdString(srokoved::messages::dateProblem(name, quoted.toStdString(), reading, wording));
+}
+
+} // namespace
+
+QString rowFaultText(RowFault fault, const PeriodRow& row, const srokoved::DateReading& unreadDate,
+                     const RowReadingContext& context)
 {
     switch (fault) {
     case RowFault::None:
@@ -10,9 +26,9 @@ QString rowFaultText(RowFault fault)
     case RowFault::Blank:
         return QStringLiteral("Строка пуста");
     case RowFault::StartUnreadable:
-        return QStringLiteral("Дата начала не читается");
+        return dateText("Дата начала", row.start, unreadDate, context);
     case RowFault::EndUnreadable:
-        return QStringLiteral("Дата конца не читается");
+        return dateText("Дата окончания", row.end, unreadDate, context);
     case RowFault::CoefficientNotNumber:
         return QStringLiteral("Коэффициент не является числом");
     case RowFault::CoefficientTooLarge:

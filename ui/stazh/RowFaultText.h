@@ -5,8 +5,12 @@
 
 #include <QString>
 
-// The reason, e.g. «Начало периода позже конца». Empty for RowFault::None.
-QString rowFaultText(RowFault fault);
+// Why a row is not counted: «Начало периода позже конца», or for a date
+// that is not read the words the command line uses, «Дата окончания
+// «31.02.2020»: в феврале 2020 года 29 дней». `unreadDate` matters for
+// StartUnreadable and EndUnreadable. Empty for None.
+QString rowFaultText(RowFault fault, const PeriodRow& row, const srokoved::DateReading& unreadDate,
+                     const RowReadingContext& context);
 
 // «Пересекается со строкой 3 (общих дней: 45)»; rows are numbered from 1.
 QString overlapText(const QList<RowOverlap>& overlaps);

@@ -26,14 +26,21 @@ RowReadingContext RowReadingContext::current()
             srokoved::CivilDate{today.year(), today.month(), today.day()}};
 }
 
+srokoved::DateReading readCellDateReading(const QString& text, const RowReadingContext& context)
+{
+    srokoved::DateReading reading;
+    if (auto date = srokoved::readDateField(utf8(text), context.dateFormat, context.today.year)) {
+        reading.date = *date;
+        return reading;
+    }
+    srokoved::readDate(utf8(text.trimmed()), dateReadingRules(context), reading);
+    return reading;
+}
+
 std::optional<srokoved::CivilDate> readCellDate(const QString& text,
                                                 const RowReadingContext& context)
 {
-    const std::string utf8Text = utf8(text);
-    if (auto date = srokoved::readDateField(utf8Text, context.dateFormat, context.today.year))
-        return date;
-    srokoved::DateReading reading;
-    srokoved::readDate(utf8(text.trimmed()), dateReadingRules(context), reading);
+    const srokoved::DateReading reading = readCellDateReading(text, context);
     if (reading.fault != srokoved::DateFault::None)
         return std::nullopt;
     return reading.date;
@@ -67,19 +74,24 @@ ReadRow readRow(const PeriodRow& row, const RowReadingContext& context)
         read.fault = RowFault::Blank;
         return read;
     }
-    const std::optional<srokoved::CivilDate> start = readCellDate(row.start, context);
-    if (!start) {
+    const srokoved::DateReading start = readCellDateReading(row.start, context);
+    if (start.fault != srokoved::DateFault::None) {
         read.fault = RowFault::StartUnreadable;
+        read.unreadDate = start;
         return read;
     }
-    const std::optional<srokoved::CivilDate> end =
-        row.untilNow ? context.today : readCellDate(row.end, context);
-    if (!end) {
+    srokoved::DateReading end;
+    if (row.untilNow)
+        end.date = context.today;
+    else
+        end = readCellDateReading(row.end, context);
+    if (end.fault != srokoved::DateFault::None) {
         read.fault = RowFault::EndUnreadable;
+        read.unreadDate = end;
         return read;
     }
-    read.period.start = *start;
-    read.period.end = *end;
+    read.period.start = start.date;
+    read.period.end = end.date;
     if (row.coefficient.trimmed().isEmpty())
         return read;
     try {

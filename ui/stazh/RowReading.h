@@ -38,6 +38,7 @@ struct RowReadingContext {
 struct ReadRow {
     srokoved::ServicePeriod period;
     RowFault fault = RowFault::None;
+    srokoved::DateReading unreadDate;  // why, for StartUnreadable and EndUnreadable
 };
 
 // No date, end or note typed.
@@ -50,7 +51,9 @@ bool isBlank(const PeriodRow& row);
 ReadRow readRow(const PeriodRow& row, const RowReadingContext& context);
 
 // A cell's date in any form a table may hold it: the date field's form, and
-// whatever the table reader accepts.
+// whatever the table reader accepts; or, when neither reads it, the table
+// reader's reason.
+srokoved::DateReading readCellDateReading(const QString& text, const RowReadingContext& context);
 std::optional<srokoved::CivilDate> readCellDate(const QString& text,
                                                 const RowReadingContext& context);
 

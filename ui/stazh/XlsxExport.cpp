@@ -108,7 +108,7 @@ private:
         text(sheetRow, Length,
              count.fault == RowFault::None
                  ? lengthText(count)
-                 : QStringLiteral("не учтён: ") + rowFaultText(count.fault));
+                 : QStringLiteral("не учтён: ") + count.reason);
     }
 
     lxw_workbook* workbook_;

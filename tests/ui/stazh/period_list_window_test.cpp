@@ -289,10 +289,16 @@ private slots:
     {
         QTest::addColumn<PeriodRow>("bad");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("unreadable start") << row("31.02.2020", "01.03.2020", "1,0", "a")
-                                          << "Дата начала не читается";
+        QTest::newRow("no such day") << row("31.02.2020", "01.03.2020", "1,0", "a")
+                                     << "Дата начала «31.02.2020»: в феврале 2020 года 29 дней";
+        QTest::newRow("no such month") << row("01.02.2020", "01.13.2020", "1,0", "a")
+                                       << "Дата окончания «01.13.2020»: месяца 13 нет, в году 12 месяцев";
+        QTest::newRow("spreadsheet day number")
+            << row("43831", "01.03.2020", "1,0", "a")
+            << "Дата начала «43831» похожа на номер дня из электронной таблицы, а не на дату; задайте этим "
+               "ячейкам формат даты и сохраните таблицу снова";
         QTest::newRow("unreadable end") << row("01.02.2020", "01.  .2020", "1,0", "b")
-                                        << "Дата конца не читается";
+                                        << "Дата окончания «01.  .2020» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ";
         QTest::newRow("reversed") << row("01.01.2010", "01.01.2009", "1,0", "c")
                                   << "Начало периода позже конца";
         QTest::newRow("coefficient no number") << row("01.01.2010", "01.01.2011", "полтора", "d")
@@ -491,7 +497,7 @@ private slots:
         QVERIFY(sheet.contains(QStringLiteral("<v>1.5</v>")));
         for (const QString& expected : {QStringLiteral("Расчёт стажа"), QStringLiteral("Петрова Анна Сергеевна"),
                                        QStringLiteral("школа"), QStringLiteral("31.02.2020"),
-                                       QStringLiteral("не учтён: Дата начала не читается"),
+                                       QStringLiteral("не учтён: Дата начала «31.02.2020»: в феврале 2020 года 29 дней"),
                                        QStringLiteral("Итого"), QStringLiteral("07л06м00д"),
                                        QStringLiteral("7 лет 6 месяцев 0 дней")})
             QVERIFY2(strings.contains(expected), qPrintable(expected));

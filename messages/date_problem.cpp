@@ -1,0 +1,61 @@
+#include "date_problem.h"
+
+#include "period_words.h"
+#include "shared_messages.h"
+#include "two_digit_year.h"
+
+#include <array>
+
+namespace srokoved::messages {
+
+namespace {
+
+// "в январе" … "в декабре".
+constexpr std::array<std::string_view, 12> kInMonth{
+    "в январе", "в феврале", "в марте",    "в апреле",   "в мае",     "в июне",
+    "в июле",   "в августе", "в сентябре", "в октябре", "в ноябре", "в декабре",
+};
+
+std::string twoDigitYearRemedy(const DateReading& reading, const DateWording& wording)
+{
+    std::string remedy = "покажите в таблице годы четырьмя цифрами";
+    if (wording.twoDigitYearOption.empty())
+        return remedy;
+    return remedy + " или добавьте " + std::string(wording.twoDigitYearOption) + " (тогда " +
+           std::to_string(reading.year) + " будет прочитан как " +
+           std::to_string(expandTwoDigitYear(reading.year, wording.currentYear)) + ")";
+}
+
+} // namespace
+
+std::string acceptedDateForms(const DateFieldFormat& format)
+{
+    const std::string iso = dateLayoutHint(DateFieldFormat{DateOrder::YearMonthDay, "-"});
+    const std::string field = dateLayoutHint(format);
+    return field == iso ? iso : iso + " или " + field;
+}
+
+std::string dateProblem(std::string_view name, std::string_view quotedText, const DateReading& reading,
+                        const DateWording& wording)
+{
+    const std::string date = std::string(name) + " " + std::string(quotedText);
+    switch (reading.fault) {
+    case DateFault::None:
+        break;
+    case DateFault::TwoDigitYear:
+        return date + ": год из двух цифр; " + twoDigitYearRemedy(reading, wording);
+    case DateFault::NoSuchMonth:
+        return date + ": месяца " + std::to_string(reading.month) + " нет, в году 12 месяцев";
+    case DateFault::NoSuchDay:
+        return date + ": " + std::string(kInMonth[static_cast<std::size_t>(reading.month - 1)]) + " " +
+               std::to_string(reading.year) + " года " + daysInWords(daysInMonth(reading.year, reading.month));
+    case DateFault::SpreadsheetDayNumber:
+        return date + " похожа на номер дня из электронной таблицы, а не на дату; задайте этим "
+                      "ячейкам формат даты и сохраните таблицу снова";
+    case DateFault::Unreadable:
+        break;
+    }
+    return date + " не читается; ожидается " + wording.acceptedForms;
+}
+
+} // namespace srokoved::messages
