@@ -83,13 +83,18 @@ void BatchRun::startReport()
     }
 }
 
+void BatchRun::reportNumber(std::size_t number)
+{
+    char text[24];
+    const auto end = std::to_chars(std::begin(text), std::end(text), number).ptr;
+    err_.append(std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
 void BatchRun::report(std::string_view message)
 {
     startReport();
-    char number[24];
-    const auto end = std::to_chars(std::begin(number), std::end(number), lineNumber_).ptr;
     err_.append("строка ");
-    err_.append(std::string_view(number, static_cast<std::size_t>(end - number)));
+    reportNumber(lineNumber_);
     err_.append(": ");
     err_.append(message);
     err_.append('\n');
@@ -257,13 +262,21 @@ void BatchRun::processRow(const CsvRecord& record)
 
 void BatchRun::reportOverlaps(std::size_t person, std::span<const std::size_t> lines, std::span<const Overlap> overlaps)
 {
+    if (overlaps.empty())
+        return;
+    // Written piece by piece: a table may have hundreds of thousands of overlaps.
     const std::string who =
         columns_[ColumnRole::Person] ? " (" + quoteForReport(people_.name(person)) + ")" : std::string();
     for (const Overlap& overlap : overlaps) {
         startReport();
-        err_.append("строки " + numberText(lines[overlap.first]) + " и " + numberText(lines[overlap.second]) + who +
-                    ": периоды пересекаются на " + daysText(overlap.days) +
-                    "; с --merge-overlaps эти дни считаются один раз\n");
+        err_.append("строки ");
+        reportNumber(lines[overlap.first]);
+        err_.append(" и ");
+        reportNumber(lines[overlap.second]);
+        err_.append(who);
+        err_.append(": периоды пересекаются на ");
+        err_.append(daysText(overlap.days));
+        err_.append("; с --merge-overlaps эти дни считаются один раз\n");
     }
 }
 

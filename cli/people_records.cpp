@@ -45,7 +45,7 @@ std::uint32_t PeopleRecords::indexOf(std::string_view person)
 
 void PeopleRecords::growIndex()
 {
-    std::vector<Slot> old(slots_.size() * 2);
+    Table<Slot> old(slots_.size() * 2);
     old.swap(slots_);
     const std::size_t mask = slots_.size() - 1;
     for (const Slot& slot : old) {
@@ -58,7 +58,7 @@ void PeopleRecords::growIndex()
     }
 }
 
-PeopleRecords::Entry& PeopleRecords::entry(std::uint32_t index) const
+const PeopleRecords::Entry& PeopleRecords::entry(std::uint32_t index) const
 {
     return blocks_[index >> kBlockBits][index & ((1U << kBlockBits) - 1)];
 }
@@ -67,11 +67,11 @@ void PeopleRecords::add(std::string_view person, const ServicePeriod& period, st
 {
     Person& owner = people_[indexOf(person)];
     if ((entries_ >> kBlockBits) == blocks_.size())
-        blocks_.push_back(std::make_unique_for_overwrite<Entry[]>(std::size_t{1} << kBlockBits));
+        blocks_.emplace_back().reserve(std::size_t{1} << kBlockBits);
     const std::uint32_t index = entries_++;
     const auto kept = static_cast<std::uint32_t>(std::min<std::size_t>(line, std::numeric_limits<std::uint32_t>::max()));
-    entry(index) = {packed<PackedDate>(period.start), packed<PackedDate>(period.end), period.coefficient, kept,
-                    owner.last};
+    blocks_.back().push_back({packed<PackedDate>(period.start), packed<PackedDate>(period.end), period.coefficient,
+                              kept, owner.last});
     owner.last = index;
 }
 

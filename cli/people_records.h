@@ -2,11 +2,11 @@
 // The periods of each person of a table, gathered row by row, each with the
 // line it came from; people in the order they first appear.
 
+#include "huge_page_allocator.h"
 #include "service_period.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,19 +55,22 @@ private:
         std::size_t hash = 0;
         std::uint32_t person = kNone;
     };
-    static constexpr std::size_t kBlockBits = 16;
+    // 2^18 entries of 24 bytes: three huge pages exactly.
+    static constexpr std::size_t kBlockBits = 18;
+    template <typename T>
+    using Table = std::vector<T, HugePageAllocator<T>>;
 
     std::uint32_t indexOf(std::string_view person);
     void growIndex();
-    Entry& entry(std::uint32_t index) const;
+    const Entry& entry(std::uint32_t index) const;
 
     // An open-addressing index (linear probing, a power of two in size, at
     // most half full): a million look-ups among 100 000 names touch far
     // fewer cache lines than a table of nodes.
-    std::vector<Slot> slots_ = std::vector<Slot>(1024);
-    std::vector<Person> people_;
+    Table<Slot> slots_ = Table<Slot>(1024);
+    Table<Person> people_;
     std::uint32_t lastPerson_ = kNone;  // rows of one person usually follow each other
-    std::vector<std::unique_ptr<Entry[]>> blocks_;
+    std::vector<Table<Entry>> blocks_;  // each reserved whole, so never moved
     std::uint32_t entries_ = 0;
 };
 

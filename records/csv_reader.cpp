@@ -1,6 +1,7 @@
 #include "csv_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace srokoved {
 
@@ -22,6 +23,23 @@ const char* beforeLineEnd(const char* first, const char* stop, const char* end)
 {
     const bool lineEnds = stop == end || *stop == '\n';
     return lineEnds && stop != first && stop[-1] == '\r' ? stop - 1 : stop;
+}
+
+// The first `c` in [from, end), or `end`: memchr, as quoted fields are long
+// stretches without the byte looked for.
+const char* find(const char* from, const char* end, char c)
+{
+    const void* at = from == end ? nullptr : std::memchr(from, c, static_cast<std::size_t>(end - from));
+    return at == nullptr ? end : static_cast<const char*>(at);
+}
+
+// Line feeds in [from, end): quoted text rarely holds any.
+std::size_t lineFeeds(const char* from, const char* end)
+{
+    std::size_t feeds = 0;
+    for (const char* at = find(from, end, '\n'); at != end; at = find(at + 1, end, '\n'))
+        ++feeds;
+    return feeds;
 }
 
 } // namespace
@@ -68,8 +86,8 @@ struct CsvRecordBuilder {
         const char* at = run;
         std::size_t owned = std::string::npos;  // offset in unquoted_ once owned
         while (true) {
-            const char* quote = std::find(at, end, kQuote);
-            record.lineCount_ += static_cast<std::size_t>(std::count(at, quote, '\n'));
+            const char* quote = find(at, end, kQuote);
+            record.lineCount_ += lineFeeds(at, quote);
             if (quote == end) {
                 if (!atEnd) {
                     step = {CsvStatus::Incomplete, 0};
