@@ -132,9 +132,33 @@ struct CsvRecordBuilder {
         own(owned);
     }
 
+    // A line without a quote, the common record: its end and fields found
+    // by memchr. Without a line feed the record ends only with the input.
     CsvStep read()
     {
         start();
+        const char* feed = find(begin, end, '\n');
+        if (feed == end && !atEnd)
+            return {CsvStatus::Incomplete, 0};
+        if (find(begin, feed, kQuote) == feed)
+            return unquotedLine(feed);
+        return quotedRecord();
+    }
+
+    CsvStep unquotedLine(const char* lineEnd)
+    {
+        for (const char* p = begin;; ) {
+            const char* stop = find(p, lineEnd, delimiter);
+            record.fields_.emplace_back(p, static_cast<std::size_t>(beforeLineEnd(p, stop, end) - p));
+            if (stop == lineEnd)
+                break;
+            p = stop + 1;
+        }
+        return finish(CsvStatus::Record, beforeLineEnd(begin, lineEnd, end), lineEnd == end ? end : lineEnd + 1);
+    }
+
+    CsvStep quotedRecord()
+    {
         const char* p = begin;
         while (true) {
             const char* stop = nullptr;
