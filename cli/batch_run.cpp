@@ -329,6 +329,8 @@ void BatchRun::writePeople()
     const CountingRules rules{calculator_.settings().lastDayIncluded, options_.mergeOverlaps};
     std::vector<ServicePeriod> periods;
     std::vector<std::size_t> lines;
+    RecordWorkspace workspace;
+    RecordTotal total;
     const bool named = columns_[ColumnRole::Person].has_value();
     // Without a person column every row belongs to one record, «Итого»,
     // which is there even when no row was counted.
@@ -337,7 +339,7 @@ void BatchRun::writePeople()
         const bool any = person < people_.size();
         if (any)
             people_.periodsOf(person, periods, lines);
-        const RecordTotal total = countRecord(periods, rules);
+        countRecord(periods, rules, workspace, total);
         const std::string_view name = named ? std::string_view(people_.name(person)) : kTotalLabel;
         if (!options_.mergeOverlaps && any)
             reportOverlaps(person, lines, total.overlaps);

@@ -33,10 +33,16 @@ PeriodLength periodLength(const ServicePeriod& period, bool lastDayIncluded)
 std::vector<PeriodLength> periodLengths(std::span<const ServicePeriod> periods, bool lastDayIncluded)
 {
     std::vector<PeriodLength> lengths;
+    periodLengths(periods, lastDayIncluded, lengths);
+    return lengths;
+}
+
+void periodLengths(std::span<const ServicePeriod> periods, bool lastDayIncluded, std::vector<PeriodLength>& lengths)
+{
+    lengths.clear();
     lengths.reserve(periods.size());
     for (const ServicePeriod& period : periods)
         lengths.push_back(periodLength(period, lastDayIncluded));
-    return lengths;
 }
 
 } // namespace srokoved

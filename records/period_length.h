@@ -29,5 +29,7 @@ PeriodLength periodLength(const ServicePeriod& period, bool lastDayIncluded);
 
 // Each period's length, in the record's order.
 std::vector<PeriodLength> periodLengths(std::span<const ServicePeriod> periods, bool lastDayIncluded);
+// The same into `lengths`, whose storage is reused.
+void periodLengths(std::span<const ServicePeriod> periods, bool lastDayIncluded, std::vector<PeriodLength>& lengths);
 
 } // namespace srokoved
