@@ -54,6 +54,7 @@ struct CsvRecordBuilder {
     const char* end;
     bool atEnd;
     char delimiter;
+    const char* firstFeed = nullptr;  // the first line feed of the text, or `end`
 
     void start()
     {
@@ -87,7 +88,8 @@ struct CsvRecordBuilder {
         std::size_t owned = std::string::npos;  // offset in unquoted_ once owned
         while (true) {
             const char* quote = find(at, end, kQuote);
-            record.lineCount_ += lineFeeds(at, quote);
+            if (quote > firstFeed)
+                record.lineCount_ += lineFeeds(std::max(at, firstFeed), quote);
             if (quote == end) {
                 if (!atEnd) {
                     step = {CsvStatus::Incomplete, 0};
@@ -137,11 +139,11 @@ struct CsvRecordBuilder {
     CsvStep read()
     {
         start();
-        const char* feed = find(begin, end, '\n');
-        if (feed == end && !atEnd)
+        firstFeed = find(begin, end, '\n');
+        if (firstFeed == end && !atEnd)
             return {CsvStatus::Incomplete, 0};
-        if (find(begin, feed, kQuote) == feed)
-            return unquotedLine(feed);
+        if (find(begin, firstFeed, kQuote) == firstFeed)
+            return unquotedLine(firstFeed);
         return quotedRecord();
     }
 
