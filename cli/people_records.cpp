@@ -65,14 +65,14 @@ const PeopleRecords::Entry& PeopleRecords::entry(std::uint32_t index) const
 
 void PeopleRecords::add(std::string_view person, const ServicePeriod& period, std::size_t line)
 {
-    Person& owner = people_[indexOf(person)];
+    const std::uint32_t owner = indexOf(person);
+    ++people_[owner].periods;
     if ((entries_ >> kBlockBits) == blocks_.size())
         blocks_.emplace_back().reserve(std::size_t{1} << kBlockBits);
-    const std::uint32_t index = entries_++;
+    ++entries_;
     const auto kept = static_cast<std::uint32_t>(std::min<std::size_t>(line, std::numeric_limits<std::uint32_t>::max()));
     blocks_.back().push_back({packed<PackedDate>(period.start), packed<PackedDate>(period.end), period.coefficient,
-                              kept, owner.last});
-    owner.last = index;
+                              kept, owner});
 }
 
 void PeopleRecords::mention(std::string_view person)
@@ -85,13 +85,22 @@ void PeopleRecords::periodsOf(std::size_t person, std::vector<ServicePeriod>& pe
 {
     periods.clear();
     lines.clear();
-    for (std::uint32_t at = people_[person].last; at != kNone; at = entry(at).previous) {
-        const Entry& kept = entry(at);
+    for (std::uint32_t at = firstOf_[person]; at != firstOf_[person + 1]; ++at) {
+        const Entry& kept = entry(byPerson_[at]);
         periods.push_back({unpacked(kept.start), unpacked(kept.end), kept.coefficient});
         lines.push_back(kept.line);
     }
-    std::reverse(periods.begin(), periods.end());
-    std::reverse(lines.begin(), lines.end());
+}
+
+void PeopleRecords::groupByPerson()
+{
+    firstOf_.assign(people_.size() + 1, 0);
+    for (std::size_t person = 0; person < people_.size(); ++person)
+        firstOf_[person + 1] = firstOf_[person] + people_[person].periods;
+    Table<std::uint32_t> next(firstOf_.begin(), firstOf_.end() - 1);
+    byPerson_.resize(entries_);
+    for (std::uint32_t index = 0; index < entries_; ++index)
+        byPerson_[next[entry(index).person]++] = index;
 }
 
 } // namespace srokoved::cli

@@ -21,16 +21,20 @@ public:
 
     std::size_t size() const { return people_.size(); }
     const std::string& name(std::size_t person) const { return people_[person].name; }
-    // The person's periods and their lines, in the order they were added.
+    // Puts the periods in order of person, once all are added.
+    void groupByPerson();
+    // The person's periods and their lines, in the order they were added;
+    // after groupByPerson().
     void periodsOf(std::size_t person, std::vector<ServicePeriod>& periods, std::vector<std::size_t>& lines) const;
 
 private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
-    // Each period links back to the person's one before, so that nothing is
-    // moved or sorted to group them, and adding one writes nowhere but at
-    // the end; periods live in blocks that never move, so a million rows
-    // cost no copying as they arrive.
+    // Periods are kept as they arrive, in blocks that never move, so adding
+    // one writes nowhere but at the end and a million rows cost no copying;
+    // once all are in, one counting pass puts their numbers in order of
+    // person, so that a person's periods are read without a chain of
+    // dependent loads across the whole table.
     // Dates packed to four bytes (years 1..9999): a million periods are
     // then 24 MB to fault in rather than 40.
     struct PackedDate {
@@ -43,11 +47,11 @@ private:
         PackedDate end;
         double coefficient;
         std::uint32_t line;  // saturates beyond 2^32 - 1: far past any sheet
-        std::uint32_t previous;
+        std::uint32_t person;
     };
     struct Person {
         std::string name;
-        std::uint32_t last = kNone;
+        std::uint32_t periods = 0;
     };
     // A slot of the name index: the name's hash beside its number, so that
     // a look-up compares names only when the hashes agree.
@@ -72,6 +76,8 @@ private:
     std::uint32_t lastPerson_ = kNone;  // rows of one person usually follow each other
     std::vector<Table<Entry>> blocks_;  // each reserved whole, so never moved
     std::uint32_t entries_ = 0;
+    Table<std::uint32_t> firstOf_;  // per person, then the end: where its periods start in byPerson_
+    Table<std::uint32_t> byPerson_; // entry numbers, grouped by person
 };
 
 } // namespace srokoved::cli
