@@ -241,6 +241,8 @@ void BatchRun::processRow(const CsvRecord& record)
             writeRow(record.text(), cells.delimiter, nullptr);
         return;
     }
+    if (gathering_)
+        people_.prefetch(cells.person);
     // A summary needs no row's own length: the record counts them all.
     const RowResult result = options_.summary ? calculator_.read(cells.start, cells.end, cells.coefficient)
                                               : calculator_.calculate(cells.start, cells.end, cells.coefficient);

@@ -23,6 +23,12 @@ CivilDate unpacked(const Packed& date)
 
 } // namespace
 
+void PeopleRecords::prefetch(std::string_view person) const
+{
+    const std::size_t hash = std::hash<std::string_view>{}(person);
+    __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+}
+
 std::uint32_t PeopleRecords::indexOf(std::string_view person)
 {
     if (lastPerson_ != kNone && people_[lastPerson_].name == person)

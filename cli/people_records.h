@@ -16,6 +16,10 @@ namespace srokoved::cli {
 class PeopleRecords {
 public:
     void add(std::string_view person, const ServicePeriod& period, std::size_t line);
+    // Asks for the person's slot of the name index to be brought into the
+    // cache, so that the look-up of add() or mention() a little later does
+    // not wait for memory: rows of a table name people in no useful order.
+    void prefetch(std::string_view person) const;
     // A person named by a row that could not be counted: listed all the same.
     void mention(std::string_view person);
 
