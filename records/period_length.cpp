@@ -22,6 +22,11 @@ PeriodLength periodLength(const ServicePeriod& period, bool lastDayIncluded)
         return {{}, PeriodFault::OutOfRange};
     if (period.start > period.end)
         return {{}, PeriodFault::Reversed};
+    return checkedPeriodLength(period, lastDayIncluded);
+}
+
+PeriodLength checkedPeriodLength(const ServicePeriod& period, bool lastDayIncluded)
+{
     const CivilDate end = lastDayIncluded ? dayAfter(period.end) : period.end;
     try {
         return {periodBetween(period.start, end, period.coefficient), PeriodFault::None};
