@@ -1,6 +1,7 @@
 #include "people_records.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -23,28 +24,44 @@ CivilDate unpacked(const Packed& date)
 
 } // namespace
 
+std::uint32_t PeopleRecords::hashOf(std::string_view person)
+{
+    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(person));
+}
+
+std::string_view PeopleRecords::nameFrom(std::size_t at) const
+{
+    std::uint32_t size = 0;
+    std::memcpy(&size, names_.data() + at, sizeof size);
+    return {names_.data() + at + sizeof size, size};
+}
+
 void PeopleRecords::prefetch(std::string_view person) const
 {
-    const std::size_t hash = std::hash<std::string_view>{}(person);
-    __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+    __builtin_prefetch(&slots_[hashOf(person) & (slots_.size() - 1)]);
 }
 
 std::uint32_t PeopleRecords::indexOf(std::string_view person)
 {
-    if (lastPerson_ != kNone && people_[lastPerson_].name == person)
+    if (lastPerson_ != kNone && name(lastPerson_) == person)
         return lastPerson_;
-    const std::size_t hash = std::hash<std::string_view>{}(person);
+    const std::uint32_t hash = hashOf(person);
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = hash & mask;
     while (slots_[at].person != kNone) {
-        if (slots_[at].hash == hash && people_[slots_[at].person].name == person)
+        if (slots_[at].hash == hash && nameFrom(slots_[at].nameAt) == person)
             return lastPerson_ = slots_[at].person;
         at = (at + 1) & mask;
     }
-    lastPerson_ = static_cast<std::uint32_t>(people_.size());
-    slots_[at] = {hash, lastPerson_};
-    people_.push_back({std::string(person)});
-    if (people_.size() * 2 > slots_.size())
+    lastPerson_ = static_cast<std::uint32_t>(nameAt_.size());
+    const std::size_t nameAt = names_.size();
+    const auto size = static_cast<std::uint32_t>(person.size());  // a line is far below 4 GiB
+    const char* sizeBytes = reinterpret_cast<const char*>(&size);
+    names_.insert(names_.end(), sizeBytes, sizeBytes + sizeof size);
+    names_.insert(names_.end(), person.begin(), person.end());
+    nameAt_.push_back(nameAt);
+    slots_[at] = {hash, lastPerson_, nameAt};
+    if (nameAt_.size() * 2 > slots_.size())
         growIndex();
     return lastPerson_;
 }
@@ -72,7 +89,6 @@ const PeopleRecords::Entry& PeopleRecords::entry(std::uint32_t index) const
 void PeopleRecords::add(std::string_view person, const ServicePeriod& period, std::size_t line)
 {
     const std::uint32_t owner = indexOf(person);
-    ++people_[owner].periods;
     if ((entries_ >> kBlockBits) == blocks_.size())
         blocks_.emplace_back().reserve(std::size_t{1} << kBlockBits);
     ++entries_;
@@ -100,9 +116,11 @@ void PeopleRecords::periodsOf(std::size_t person, std::vector<ServicePeriod>& pe
 
 void PeopleRecords::groupByPerson()
 {
-    firstOf_.assign(people_.size() + 1, 0);
-    for (std::size_t person = 0; person < people_.size(); ++person)
-        firstOf_[person + 1] = firstOf_[person] + people_[person].periods;
+    firstOf_.assign(nameAt_.size() + 1, 0);
+    for (std::uint32_t index = 0; index < entries_; ++index)
+        ++firstOf_[entry(index).person + 1];
+    for (std::size_t person = 0; person < nameAt_.size(); ++person)
+        firstOf_[person + 1] += firstOf_[person];
     Table<std::uint32_t> next(firstOf_.begin(), firstOf_.end() - 1);
     byPerson_.resize(entries_);
     for (std::uint32_t index = 0; index < entries_; ++index)

@@ -23,8 +23,8 @@ public:
     // A person named by a row that could not be counted: listed all the same.
     void mention(std::string_view person);
 
-    std::size_t size() const { return people_.size(); }
-    const std::string& name(std::size_t person) const { return people_[person].name; }
+    std::size_t size() const { return nameAt_.size(); }
+    std::string_view name(std::size_t person) const { return nameFrom(nameAt_[person]); }
     // Puts the periods in order of person, once all are added.
     void groupByPerson();
     // The person's periods and their lines, in the order they were added;
@@ -53,15 +53,13 @@ private:
         std::uint32_t line;  // saturates beyond 2^32 - 1: far past any sheet
         std::uint32_t person;
     };
-    struct Person {
-        std::string name;
-        std::uint32_t periods = 0;
-    };
-    // A slot of the name index: the name's hash beside its number, so that
-    // a look-up compares names only when the hashes agree.
+    // A slot of the name index: the name's hash, its number and where its
+    // text is, so that a look-up reads the slot and the name and nothing
+    // else, and compares names only when the hashes agree.
     struct Slot {
-        std::size_t hash = 0;
+        std::uint32_t hash = 0;
         std::uint32_t person = kNone;
+        std::size_t nameAt = 0;
     };
     // 2^18 entries of 24 bytes: three huge pages exactly.
     static constexpr std::size_t kBlockBits = 18;
@@ -69,6 +67,8 @@ private:
     using Table = std::vector<T, HugePageAllocator<T>>;
 
     std::uint32_t indexOf(std::string_view person);
+    static std::uint32_t hashOf(std::string_view person);
+    std::string_view nameFrom(std::size_t at) const;
     void growIndex();
     const Entry& entry(std::uint32_t index) const;
 
@@ -76,7 +76,9 @@ private:
     // most half full): a million look-ups among 100 000 names touch far
     // fewer cache lines than a table of nodes.
     Table<Slot> slots_ = Table<Slot>(1024);
-    Table<Person> people_;
+    // Every name once, each after its length, in one block of text.
+    Table<char> names_;
+    Table<std::size_t> nameAt_;  // per person, in order of first appearance
     std::uint32_t lastPerson_ = kNone;  // rows of one person usually follow each other
     std::vector<Table<Entry>> blocks_;  // each reserved whole, so never moved
     std::uint32_t entries_ = 0;
