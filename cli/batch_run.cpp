@@ -84,13 +84,18 @@ void BatchRun::startReport()
     }
 }
 
+void BatchRun::reportNumber(std::size_t number)
+{
+    char text[24];
+    const auto end = std::to_chars(std::begin(text), std::end(text), number).ptr;
+    err_.append(std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
 void BatchRun::report(std::string_view message)
 {
     startReport();
-    char number[24];
-    const auto end = std::to_chars(std::begin(number), std::end(number), lineNumber_).ptr;
     err_.append("строка ");
-    err_.append(std::string_view(number, static_cast<std::size_t>(end - number)));
+    reportNumber(lineNumber_);
     err_.append(": ");
     err_.append(message);
     err_.append('\n');
@@ -237,6 +242,8 @@ void BatchRun::processRow(const CsvRecord& record)
             writeRow(record.text(), cells.delimiter, nullptr);
         return;
     }
+    if (gathering_)
+        people_.prefetch(cells.person);
     // A summary needs no row's own length: the record counts them all.
     const RowResult result = options_.summary ? calculator_.read(cells.start, cells.end, cells.coefficient)
                                               : calculator_.calculate(cells.start, cells.end, cells.coefficient);
@@ -258,13 +265,21 @@ void BatchRun::processRow(const CsvRecord& record)
 
 void BatchRun::reportOverlaps(std::size_t person, std::span<const std::size_t> lines, std::span<const Overlap> overlaps)
 {
+    if (overlaps.empty())
+        return;
+    // Written piece by piece: a table may have hundreds of thousands of overlaps.
     const std::string who =
         columns_[ColumnRole::Person] ? " (" + quoteForReport(people_.name(person)) + ")" : std::string();
     for (const Overlap& overlap : overlaps) {
         startReport();
-        err_.append("строки " + numberText(lines[overlap.first]) + " и " + numberText(lines[overlap.second]) + who +
-                    ": периоды пересекаются на " + daysInWords(overlap.days) +
-                    "; с --merge-overlaps эти дни считаются один раз\n");
+        err_.append("строки ");
+        reportNumber(lines[overlap.first]);
+        err_.append(" и ");
+        reportNumber(lines[overlap.second]);
+        err_.append(who);
+        err_.append(": периоды пересекаются на ");
+        err_.append(daysInWords(overlap.days));
+        err_.append("; с --merge-overlaps эти дни считаются один раз\n");
     }
 }
 
@@ -317,15 +332,18 @@ void BatchRun::writePeople()
     const CountingRules rules{calculator_.settings().lastDayIncluded, options_.mergeOverlaps};
     std::vector<ServicePeriod> periods;
     std::vector<std::size_t> lines;
+    RecordWorkspace workspace;
+    RecordTotal total;
     const bool named = columns_[ColumnRole::Person].has_value();
     // Without a person column every row belongs to one record, «Итого»,
     // which is there even when no row was counted.
     const std::size_t records = named ? people_.size() : 1;
+    people_.groupByPerson();
     for (std::size_t person = 0; person < records; ++person) {
         const bool any = person < people_.size();
         if (any)
             people_.periodsOf(person, periods, lines);
-        const RecordTotal total = countRecord(periods, rules);
+        countRecord(periods, rules, workspace, total);
         const std::string_view name = named ? std::string_view(people_.name(person)) : kTotalLabel;
         if (!options_.mergeOverlaps && any)
             reportOverlaps(person, lines, total.overlaps);

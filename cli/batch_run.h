@@ -76,6 +76,7 @@ private:
     void reportOverlaps(std::size_t person, std::span<const std::size_t> lines, std::span<const Overlap> overlaps);
     void startReport();  // the input's name, when it has one
     void report(std::string_view message);
+    void reportNumber(std::size_t number);
 
     const RowCalculator& calculator_;
     const TableOptions& options_;

@@ -2,11 +2,11 @@
 // The periods of each person of a table, gathered row by row, each with the
 // line it came from; people in the order they first appear.
 
+#include "huge_page_allocator.h"
 #include "service_period.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,21 +16,29 @@ namespace srokoved::cli {
 class PeopleRecords {
 public:
     void add(std::string_view person, const ServicePeriod& period, std::size_t line);
+    // Asks for the person's slot of the name index to be brought into the
+    // cache, so that the look-up of add() or mention() a little later does
+    // not wait for memory: rows of a table name people in no useful order.
+    void prefetch(std::string_view person) const;
     // A person named by a row that could not be counted: listed all the same.
     void mention(std::string_view person);
 
-    std::size_t size() const { return people_.size(); }
-    const std::string& name(std::size_t person) const { return people_[person].name; }
-    // The person's periods and their lines, in the order they were added.
+    std::size_t size() const { return nameAt_.size(); }
+    std::string_view name(std::size_t person) const { return nameFrom(nameAt_[person]); }
+    // Puts the periods in order of person, once all are added.
+    void groupByPerson();
+    // The person's periods and their lines, in the order they were added;
+    // after groupByPerson().
     void periodsOf(std::size_t person, std::vector<ServicePeriod>& periods, std::vector<std::size_t>& lines) const;
 
 private:
     static constexpr std::uint32_t kNone = UINT32_MAX;
 
-    // Each period links back to the person's one before, so that nothing is
-    // moved or sorted to group them, and adding one writes nowhere but at
-    // the end; periods live in blocks that never move, so a million rows
-    // cost no copying as they arrive.
+    // Periods are kept as they arrive, in blocks that never move, so adding
+    // one writes nowhere but at the end and a million rows cost no copying;
+    // once all are in, one counting pass puts their numbers in order of
+    // person, so that a person's periods are read without a chain of
+    // dependent loads across the whole table.
     // Dates packed to four bytes (years 1..9999): a million periods are
     // then 24 MB to fault in rather than 40.
     struct PackedDate {
@@ -43,32 +51,39 @@ private:
         PackedDate end;
         double coefficient;
         std::uint32_t line;  // saturates beyond 2^32 - 1: far past any sheet
-        std::uint32_t previous;
+        std::uint32_t person;
     };
-    struct Person {
-        std::string name;
-        std::uint32_t last = kNone;
-    };
-    // A slot of the name index: the name's hash beside its number, so that
-    // a look-up compares names only when the hashes agree.
+    // A slot of the name index: the name's hash, its number and where its
+    // text is, so that a look-up reads the slot and the name and nothing
+    // else, and compares names only when the hashes agree.
     struct Slot {
-        std::size_t hash = 0;
+        std::uint32_t hash = 0;
         std::uint32_t person = kNone;
+        std::size_t nameAt = 0;
     };
-    static constexpr std::size_t kBlockBits = 16;
+    // 2^18 entries of 24 bytes: three huge pages exactly.
+    static constexpr std::size_t kBlockBits = 18;
+    template <typename T>
+    using Table = std::vector<T, HugePageAllocator<T>>;
 
     std::uint32_t indexOf(std::string_view person);
+    static std::uint32_t hashOf(std::string_view person);
+    std::string_view nameFrom(std::size_t at) const;
     void growIndex();
-    Entry& entry(std::uint32_t index) const;
+    const Entry& entry(std::uint32_t index) const;
 
     // An open-addressing index (linear probing, a power of two in size, at
     // most half full): a million look-ups among 100 000 names touch far
     // fewer cache lines than a table of nodes.
-    std::vector<Slot> slots_ = std::vector<Slot>(1024);
-    std::vector<Person> people_;
+    Table<Slot> slots_ = Table<Slot>(1024);
+    // Every name once, each after its length, in one block of text.
+    Table<char> names_;
+    Table<std::size_t> nameAt_;  // per person, in order of first appearance
     std::uint32_t lastPerson_ = kNone;  // rows of one person usually follow each other
-    std::vector<std::unique_ptr<Entry[]>> blocks_;
+    std::vector<Table<Entry>> blocks_;  // each reserved whole, so never moved
     std::uint32_t entries_ = 0;
+    Table<std::uint32_t> firstOf_;  // per person, then the end: where its periods start in byPerson_
+    Table<std::uint32_t> byPerson_; // entry numbers, grouped by person
 };
 
 } // namespace srokoved::cli

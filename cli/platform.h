@@ -35,4 +35,10 @@ void closeFile(int fd);
 
 CivilDate localToday();
 
+// Memory of `bytes` (a multiple of `pageSize`) aligned to `pageSize`, backed
+// by huge pages where the system offers them; nullptr when there is none.
+// Given back with freeHugePages.
+void* allocateHugePages(std::size_t bytes, std::size_t pageSize);
+void freeHugePages(void* memory);
+
 } // namespace srokoved::cli

@@ -1,7 +1,9 @@
 #include "platform.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace srokoved::cli {
@@ -43,6 +45,20 @@ CivilDate localToday()
     std::tm local{};
     localtime_r(&now, &local);
     return CivilDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+void* allocateHugePages(std::size_t bytes, std::size_t pageSize)
+{
+    void* memory = std::aligned_alloc(pageSize, bytes);
+    // Only advice: without transparent huge pages it changes nothing.
+    if (memory != nullptr)
+        ::madvise(memory, bytes, MADV_HUGEPAGE);
+    return memory;
+}
+
+void freeHugePages(void* memory)
+{
+    std::free(memory);
 }
 
 } // namespace srokoved::cli

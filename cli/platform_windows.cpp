@@ -103,4 +103,16 @@ CivilDate localToday()
     return CivilDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
+// Large pages on Windows need a privilege ordinary users lack; aligned
+// memory alone keeps the tables' layout the same.
+void* allocateHugePages(std::size_t bytes, std::size_t pageSize)
+{
+    return _aligned_malloc(bytes, pageSize);
+}
+
+void freeHugePages(void* memory)
+{
+    _aligned_free(memory);
+}
+
 } // namespace srokoved::cli

@@ -62,7 +62,7 @@ RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
         return result;
     // Dates read are calendar dates in order, so the only fault left is a
     // coefficient that makes the period too long to count.
-    const PeriodLength length = periodLength(result.read, settings_.lastDayIncluded);
+    const PeriodLength length = checkedPeriodLength(result.read, settings_.lastDayIncluded);
     if (length.fault == PeriodFault::None)
         result.period = length.period;
     else

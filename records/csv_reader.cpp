@@ -1,6 +1,7 @@
 #include "csv_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace srokoved {
 
@@ -24,6 +25,23 @@ const char* beforeLineEnd(const char* first, const char* stop, const char* end)
     return lineEnds && stop != first && stop[-1] == '\r' ? stop - 1 : stop;
 }
 
+// The first `c` in [from, end), or `end`: memchr, as quoted fields are long
+// stretches without the byte looked for.
+const char* find(const char* from, const char* end, char c)
+{
+    const void* at = from == end ? nullptr : std::memchr(from, c, static_cast<std::size_t>(end - from));
+    return at == nullptr ? end : static_cast<const char*>(at);
+}
+
+// Line feeds in [from, end): quoted text rarely holds any.
+std::size_t lineFeeds(const char* from, const char* end)
+{
+    std::size_t feeds = 0;
+    for (const char* at = find(from, end, '\n'); at != end; at = find(at + 1, end, '\n'))
+        ++feeds;
+    return feeds;
+}
+
 } // namespace
 
 // Fills one record, field by field; a quoted field whose quotes cannot be
@@ -36,6 +54,7 @@ struct CsvRecordBuilder {
     const char* end;
     bool atEnd;
     char delimiter;
+    const char* firstFeed = nullptr;  // the first line feed of the text, or `end`
 
     void start()
     {
@@ -68,8 +87,9 @@ struct CsvRecordBuilder {
         const char* at = run;
         std::size_t owned = std::string::npos;  // offset in unquoted_ once owned
         while (true) {
-            const char* quote = std::find(at, end, kQuote);
-            record.lineCount_ += static_cast<std::size_t>(std::count(at, quote, '\n'));
+            const char* quote = find(at, end, kQuote);
+            if (quote > firstFeed)
+                record.lineCount_ += lineFeeds(std::max(at, firstFeed), quote);
             if (quote == end) {
                 if (!atEnd) {
                     step = {CsvStatus::Incomplete, 0};
@@ -114,9 +134,33 @@ struct CsvRecordBuilder {
         own(owned);
     }
 
+    // A line without a quote, the common record: its end and fields found
+    // by memchr. Without a line feed the record ends only with the input.
     CsvStep read()
     {
         start();
+        firstFeed = find(begin, end, '\n');
+        if (firstFeed == end && !atEnd)
+            return {CsvStatus::Incomplete, 0};
+        if (find(begin, firstFeed, kQuote) == firstFeed)
+            return unquotedLine(firstFeed);
+        return quotedRecord();
+    }
+
+    CsvStep unquotedLine(const char* lineEnd)
+    {
+        for (const char* p = begin;; ) {
+            const char* stop = find(p, lineEnd, delimiter);
+            record.fields_.emplace_back(p, static_cast<std::size_t>(beforeLineEnd(p, stop, end) - p));
+            if (stop == lineEnd)
+                break;
+            p = stop + 1;
+        }
+        return finish(CsvStatus::Record, beforeLineEnd(begin, lineEnd, end), lineEnd == end ? end : lineEnd + 1);
+    }
+
+    CsvStep quotedRecord()
+    {
         const char* p = begin;
         while (true) {
             const char* stop = nullptr;

@@ -22,6 +22,14 @@ std::vector<DaySpan> daySpans(std::span<const ServicePeriod> periods,
                               std::span<const PeriodLength> lengths, bool lastDayIncluded)
 {
     std::vector<DaySpan> spans;
+    daySpans(periods, lengths, lastDayIncluded, spans);
+    return spans;
+}
+
+void daySpans(std::span<const ServicePeriod> periods, std::span<const PeriodLength> lengths, bool lastDayIncluded,
+              std::vector<DaySpan>& spans)
+{
+    spans.clear();
     spans.reserve(periods.size());
     for (std::size_t i = 0; i < periods.size(); ++i) {
         if (lengths[i].fault != PeriodFault::None)
@@ -34,7 +42,6 @@ std::vector<DaySpan> daySpans(std::span<const ServicePeriod> periods,
     std::sort(spans.begin(), spans.end(), [](const DaySpan& a, const DaySpan& b) {
         return std::tie(a.first, a.index) < std::tie(b.first, b.index);
     });
-    return spans;
 }
 
 } // namespace srokoved

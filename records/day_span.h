@@ -23,5 +23,8 @@ struct DaySpan {
 // sorted by first day, then by index. `lengths` holds each period's length.
 std::vector<DaySpan> daySpans(std::span<const ServicePeriod> periods,
                               std::span<const PeriodLength> lengths, bool lastDayIncluded);
+// The same into `spans`, whose storage is reused.
+void daySpans(std::span<const ServicePeriod> periods, std::span<const PeriodLength> lengths, bool lastDayIncluded,
+              std::vector<DaySpan>& spans);
 
 } // namespace srokoved

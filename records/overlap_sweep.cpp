@@ -1,6 +1,7 @@
 #include "overlap_sweep.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <utility>
 
@@ -47,6 +48,15 @@ std::vector<Overlap> overlapsAmong(std::span<const DaySpan> sortedSpans)
 {
     std::vector<Overlap> overlaps;
     std::vector<const DaySpan*> open;
+    overlapsAmong(sortedSpans, overlaps, open);
+    return overlaps;
+}
+
+void overlapsAmong(std::span<const DaySpan> sortedSpans, std::vector<Overlap>& overlaps,
+                   std::vector<const DaySpan*>& open)
+{
+    overlaps.clear();
+    open.clear();
     for (const DaySpan& span : sortedSpans) {
         for (std::size_t i = 0; i < open.size();) {
             if (open[i]->last < span.first) {
@@ -59,27 +69,34 @@ std::vector<Overlap> overlapsAmong(std::span<const DaySpan> sortedSpans)
         }
         open.push_back(&span);
     }
+    const auto byFirstThenSecond = [](const Overlap& a, const Overlap& b) {
+        return a.first != b.first ? a.first < b.first : a.second < b.second;
+    };
+    // A record's pairs are mostly few and found in order already.
+    if (std::is_sorted(overlaps.begin(), overlaps.end(), byFirstThenSecond))
+        return;
     // Ordered by second, then stably by first: by first, then second.
     const std::size_t periods = periodsSpanned(sortedSpans);
-    return orderedBy(orderedBy(overlaps, &Overlap::second, periods), &Overlap::first, periods);
+    overlaps = orderedBy(orderedBy(overlaps, &Overlap::second, periods), &Overlap::first, periods);
 }
 
-std::int64_t daysCoveredMoreThanOnce(std::span<const DaySpan> spans)
+// A day lies in two or more spans exactly when it lies in some span and in
+// an earlier one (in order of first day), which reaches at most to the
+// latest end before it. Those stretches begin in order, so their union is
+// counted in one pass.
+std::int64_t daysCoveredMoreThanOnce(std::span<const DaySpan> sortedSpans)
 {
-    // +1 where a span begins, -1 on the day after it ends.
-    std::vector<std::pair<std::int64_t, int>> boundaries;
-    boundaries.reserve(2 * spans.size());
-    for (const DaySpan& span : spans) {
-        boundaries.emplace_back(span.first, 1);
-        boundaries.emplace_back(span.last + 1, -1);
-    }
-    std::sort(boundaries.begin(), boundaries.end());
     std::int64_t days = 0;
-    int depth = 0;
-    for (std::size_t i = 0; i < boundaries.size(); ++i) {
-        depth += boundaries[i].second;
-        if (depth >= 2)
-            days += boundaries[i + 1].first - boundaries[i].first;
+    std::int64_t latestEnd = std::numeric_limits<std::int64_t>::min();
+    std::int64_t countedUntil = std::numeric_limits<std::int64_t>::min();
+    for (const DaySpan& span : sortedSpans) {
+        const std::int64_t from = std::max(span.first, countedUntil + 1);
+        const std::int64_t until = std::min(span.last, latestEnd);
+        if (until >= from) {
+            days += until - from + 1;
+            countedUntil = until;
+        }
+        latestEnd = std::max(latestEnd, span.last);
     }
     return days;
 }

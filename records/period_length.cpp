@@ -22,6 +22,11 @@ PeriodLength periodLength(const ServicePeriod& period, bool lastDayIncluded)
         return {{}, PeriodFault::OutOfRange};
     if (period.start > period.end)
         return {{}, PeriodFault::Reversed};
+    return checkedPeriodLength(period, lastDayIncluded);
+}
+
+PeriodLength checkedPeriodLength(const ServicePeriod& period, bool lastDayIncluded)
+{
     const CivilDate end = lastDayIncluded ? dayAfter(period.end) : period.end;
     try {
         return {periodBetween(period.start, end, period.coefficient), PeriodFault::None};
@@ -33,10 +38,16 @@ PeriodLength periodLength(const ServicePeriod& period, bool lastDayIncluded)
 std::vector<PeriodLength> periodLengths(std::span<const ServicePeriod> periods, bool lastDayIncluded)
 {
     std::vector<PeriodLength> lengths;
+    periodLengths(periods, lastDayIncluded, lengths);
+    return lengths;
+}
+
+void periodLengths(std::span<const ServicePeriod> periods, bool lastDayIncluded, std::vector<PeriodLength>& lengths)
+{
+    lengths.clear();
     lengths.reserve(periods.size());
     for (const ServicePeriod& period : periods)
         lengths.push_back(periodLength(period, lastDayIncluded));
-    return lengths;
 }
 
 } // namespace srokoved

@@ -26,8 +26,13 @@ struct PeriodLength {
 // last day counts (01.09.2005–31.08.2010 inclusive is 05л00м00д). A faulty
 // period has an empty `period` and is not counted.
 PeriodLength periodLength(const ServicePeriod& period, bool lastDayIncluded);
+// The same for a period already known to hold calendar dates in order, as
+// a date reader hands them out: a batch row need not check them twice.
+PeriodLength checkedPeriodLength(const ServicePeriod& period, bool lastDayIncluded);
 
 // Each period's length, in the record's order.
 std::vector<PeriodLength> periodLengths(std::span<const ServicePeriod> periods, bool lastDayIncluded);
+// The same into `lengths`, whose storage is reused.
+void periodLengths(std::span<const ServicePeriod> periods, bool lastDayIncluded, std::vector<PeriodLength>& lengths);
 
 } // namespace srokoved

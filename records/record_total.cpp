@@ -35,15 +35,26 @@ void addMergedRuns(PeriodTotal& total, std::span<const DaySpan> sortedSpans)
 RecordTotal countRecord(std::span<const ServicePeriod> periods, const CountingRules& rules)
 {
     RecordTotal result;
-    result.lengths = periodLengths(periods, rules.lastDayIncluded);
+    RecordWorkspace workspace;
+    countRecord(periods, rules, workspace, result);
+    return result;
+}
+
+void countRecord(std::span<const ServicePeriod> periods, const CountingRules& rules, RecordWorkspace& workspace,
+                 RecordTotal& result)
+{
+    periodLengths(periods, rules.lastDayIncluded, result.lengths);
     result.periodsCounted = static_cast<std::size_t>(std::count_if(
         result.lengths.begin(), result.lengths.end(),
         [](const PeriodLength& length) { return length.fault == PeriodFault::None; }));
 
-    const std::vector<DaySpan> spans = daySpans(periods, result.lengths, rules.lastDayIncluded);
-    result.overlaps = overlapsAmong(spans);
+    std::vector<DaySpan>& spans = workspace.spans;
+    daySpans(periods, result.lengths, rules.lastDayIncluded, spans);
+    overlapsAmong(spans, result.overlaps, workspace.open);
     result.daysCoveredMoreThanOnce = daysCoveredMoreThanOnce(spans);
 
+    result.total = {};
+    result.totalOutOfRange = false;
     try {
         PeriodTotal total;
         if (rules.overlapsCountOnce)
@@ -54,7 +65,6 @@ RecordTotal countRecord(std::span<const ServicePeriod> periods, const CountingRu
     } catch (const CoreError&) {
         result.totalOutOfRange = true;
     }
-    return result;
 }
 
 } // namespace srokoved

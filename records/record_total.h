@@ -1,6 +1,7 @@
 #pragma once
 // A person's total service over all periods of a record.
 
+#include "day_span.h"
 #include "overlaps.h"
 #include "period.h"
 #include "period_length.h"
@@ -30,5 +31,16 @@ struct RecordTotal {
 // overlaps has the same total either way. O(n log n + k) for k overlapping
 // pairs.
 RecordTotal countRecord(std::span<const ServicePeriod> periods, const CountingRules& rules);
+
+// Storage countRecord keeps from one record to the next, so that counting
+// many records (a table of people) costs no allocation per record.
+struct RecordWorkspace {
+    std::vector<DaySpan> spans;
+    std::vector<const DaySpan*> open;
+};
+
+// The same into `result`, whose vectors keep their storage.
+void countRecord(std::span<const ServicePeriod> periods, const CountingRules& rules, RecordWorkspace& workspace,
+                 RecordTotal& result);
 
 } // namespace srokoved
