@@ -25,13 +25,21 @@ std::wstring localeInfo(const std::wstring& localeName, LCTYPE item)
     return length > 1 ? std::wstring(value, static_cast<std::size_t>(length - 1)) : std::wstring();
 }
 
+// Windows counts the days from Monday as "0" to Sunday as "6".
+Weekday firstDayOfWeek(const std::wstring& value)
+{
+    if (value.size() != 1 || value[0] < L'0' || value[0] > L'6')
+        return Weekday::Monday;
+    return static_cast<Weekday>(value[0] - L'0' + 1);
+}
+
 } // namespace
 
 // Locale names here are Windows ones ("ru-RU"); empty means the user's.
-LocaleSettings localeSettingsFor(std::string_view timeLocale, std::string_view numericLocale)
+RegionalSettings localeSettingsFor(std::string_view timeLocale, std::string_view numericLocale)
 {
     const std::wstring timeName = toWide(timeLocale);
-    LocaleSettings settings;
+    RegionalSettings settings;
     settings.dateFormat = dateFieldFormatFromPattern(toUtf8(localeInfo(timeName, LOCALE_SSHORTDATE)));
     // The separator the user chose stands on its own in the settings; the
     // pattern's is kept when that is not a single character.
@@ -39,10 +47,11 @@ LocaleSettings localeSettingsFor(std::string_view timeLocale, std::string_view n
         settings.dateFormat.separator = toUtf8(separator);
     const std::string decimal = toUtf8(localeInfo(toWide(numericLocale), LOCALE_SDECIMAL));
     settings.decimalSeparator = decimal.empty() ? std::string(kFallbackDecimalSeparator) : decimal;
+    settings.firstDayOfWeek = firstDayOfWeek(localeInfo(timeName, LOCALE_IFIRSTDAYOFWEEK));
     return settings;
 }
 
-LocaleSettings localeSettingsFromEnvironment()
+RegionalSettings localeSettingsFromEnvironment()
 {
     return localeSettingsFor({}, {});
 }
