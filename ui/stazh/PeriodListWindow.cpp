@@ -79,6 +79,15 @@ PeriodListWindow::PeriodListWindow(QWidget* parent)
     focusFirstCell();
 }
 
+// The model is a child, deleted only after this class's part of the window is
+// gone; its undo stack reports "clean" while it is destroyed, which must not
+// reach the slots of a window that no longer exists.
+PeriodListWindow::~PeriodListWindow()
+{
+    model_->undoStack()->disconnect(this);
+    model_->disconnect(this);
+}
+
 bool PeriodListWindow::isModified() const
 {
     return !model_->undoStack()->isClean() || personEdit->text() != savedPerson_;

@@ -15,6 +15,7 @@ class PeriodListWindow : public QMainWindow, private Ui::PeriodListWindow {
     Q_OBJECT
 public:
     explicit PeriodListWindow(QWidget* parent = nullptr);
+    ~PeriodListWindow() override;
 
     PeriodListModel* model() const { return model_; }
     QTableView* table() const { return periodTable; }
