@@ -25,11 +25,17 @@ bash scripts/need-packages.sh \
 
 lines=${LINES:-1000000}
 work=$(mktemp -d)
-# Wine keeps a server per prefix for a few seconds after its last program;
-# the script stops its own when it ends.
+# One wine server for the whole run, started here with its output going
+# nowhere. Left to themselves, the programs start a server when none runs and
+# it stops a few seconds after the last one: a test that starts it hands it
+# ctest's output pipe, which then stays open, and a test that connects while
+# it is stopping fails ("recvmsg: Connection reset by peer").
 export WINEDEBUG=-all WINEPREFIX=$PWD/build/mingw/wine-prefix
 stop_wine() { wineserver -k 2>/dev/null || true; }
 trap 'stop_wine; rm -rf "$work"' EXIT
+mkdir -p "$WINEPREFIX"
+wineserver -p </dev/null >/dev/null 2>&1
+wine wineboot --init </dev/null >/dev/null 2>&1
 
 for preset in aarch64 mingw; do
     cmake --preset "$preset"
