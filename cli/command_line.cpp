@@ -78,11 +78,11 @@ std::optional<ColumnRole> roleNamed(std::string_view name)
 }
 
 // "person=ФИО,start=2,end=3": each role with a column number or header name.
-bool readColumnChoices(std::string_view spec, std::vector<ColumnChoice>& choices)
+bool readColumnChoices(std::string_view choicesText, std::vector<ColumnChoice>& choices)
 {
     while (true) {
-        const auto comma = spec.find(',');
-        const std::string_view item = spec.substr(0, comma);
+        const auto comma = choicesText.find(',');
+        const std::string_view item = choicesText.substr(0, comma);
         const auto equals = item.find('=');
         if (equals == std::string_view::npos)
             return false;
@@ -96,7 +96,7 @@ bool readColumnChoices(std::string_view spec, std::vector<ColumnChoice>& choices
         choices.push_back(std::move(choice));
         if (comma == std::string_view::npos)
             return true;
-        spec.remove_prefix(comma + 1);
+        choicesText.remove_prefix(comma + 1);
     }
 }
 
