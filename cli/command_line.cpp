@@ -1,13 +1,12 @@
 #include "command_line.h"
 
-#include "case_folding.h"
+#include "command_line_options.h"
 #include "report_quote.h"
 #include "shared_messages.h"
 #include "srokoved_version.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
+#include <optional>
 
 namespace srokoved::cli {
 
@@ -40,113 +39,83 @@ bool hasDateShape(std::string_view argument)
     return dateOrNumber || meansUntilNow(argument);
 }
 
-std::optional<char> delimiterNamed(std::string_view name)
-{
-    const std::string folded = lowerCaseRussian(name);
-    if (folded == ";" || folded == "semicolon")
-        return ';';
-    if (folded == "," || folded == "comma")
-        return ',';
-    if (folded == "\t" || folded == "tab" || folded == "\\t")
-        return '\t';
-    return std::nullopt;
-}
-
-std::optional<TextEncoding> encodingNamed(std::string_view name)
-{
-    const std::string folded = lowerCaseRussian(name);
-    if (folded == "utf-8" || folded == "utf8")
-        return TextEncoding::Utf8;
-    if (folded == "cp1251" || folded == "windows-1251" || folded == "1251")
-        return TextEncoding::Windows1251;
-    return std::nullopt;
-}
-
-std::optional<ColumnRole> roleNamed(std::string_view name)
-{
-    constexpr std::array<std::pair<std::string_view, ColumnRole>, 5> kRoles{{
-        {"person", ColumnRole::Person},
-        {"start", ColumnRole::Start},
-        {"end", ColumnRole::End},
-        {"coef", ColumnRole::Coefficient},
-        {"coefficient", ColumnRole::Coefficient},
-    }};
-    const auto found = std::find_if(kRoles.begin(), kRoles.end(), [&](const auto& role) { return role.first == name; });
-    if (found == kRoles.end())
-        return std::nullopt;
-    return found->second;
-}
-
-// "person=ФИО,start=2,end=3": each role with a column number or header name.
-bool readColumnChoices(std::string_view choicesText, std::vector<ColumnChoice>& choices)
-{
-    while (true) {
-        const auto comma = choicesText.find(',');
-        const std::string_view item = choicesText.substr(0, comma);
-        const auto equals = item.find('=');
-        if (equals == std::string_view::npos)
-            return false;
-        const auto role = roleNamed(item.substr(0, equals));
-        const std::string_view column = item.substr(equals + 1);
-        if (!role || column.empty())
-            return false;
-        ColumnChoice choice{*role, std::string(column)};
-        if (choosesByNumber(choice) && resolveColumns(std::span(&choice, 1), {}, {}).fault != ColumnChoiceFault::None)
-            return false;
-        choices.push_back(std::move(choice));
-        if (comma == std::string_view::npos)
-            return true;
-        choicesText.remove_prefix(comma + 1);
-    }
-}
-
-// An option that takes a value: "--name value" or "--name=value".
-struct ValueOption {
-    std::string_view name;
-    std::string_view hint;  // what to type, for the usage error
-};
-
-constexpr std::array<ValueOption, 4> kValueOptions{{
-    {"--delimiter", "--delimiter ';' (или ',' или tab)"},
-    {"--encoding", "--encoding utf-8 (или cp1251)"},
-    {"--columns", "--columns person=ФИО,start=2,end=3,coef=Коэф. (роли: person, start, end, coef; столбец — номер "
-                  "или название из первой строки)"},
-    {"--today", "--today 2026-12-12 (дата, которой считается «по н.в.»)"},
-}};
-
-bool applyValue(CommandLine& line, std::string_view name, std::string_view value)
-{
-    if (name == "--delimiter")
-        return (line.table.delimiter = delimiterNamed(value)).has_value();
-    if (name == "--encoding")
-        return (line.table.encoding = encodingNamed(value)).has_value();
-    if (name == "--columns")
-        return readColumnChoices(value, line.table.columns);
-    line.today = value;
-    return true;
-}
-
-bool usesTable(const CommandLine& line)
-{
-    const TableOptions& table = line.table;
-    return table.withTotal || table.summary || table.mergeOverlaps || table.delimiter || table.encoding ||
-           !table.columns.empty();
-}
-
-std::string tableOptionsNamed(const CommandLine& line)
+std::string optionNamesGiven(std::span<const OptionSpec* const> given)
 {
     std::string names;
-    const auto add = [&](bool given, std::string_view name) {
-        if (given)
-            names += (names.empty() ? "" : ", ") + std::string(name);
-    };
-    add(line.table.withTotal, "--total");
-    add(line.table.summary, "--summary");
-    add(line.table.mergeOverlaps, "--merge-overlaps");
-    add(line.table.delimiter.has_value(), "--delimiter");
-    add(line.table.encoding.has_value(), "--encoding");
-    add(!line.table.columns.empty(), "--columns");
+    for (const OptionSpec* option : given)
+        names += (names.empty() ? "" : ", ") + std::string(option->name);
     return names;
+}
+
+const OptionSpec* optionNamed(std::string_view name)
+{
+    const auto options = commandLineOptions();
+    const auto found = std::find_if(options.begin(), options.end(), [&](const OptionSpec& known) { return known.name == name; });
+    return found == options.end() ? nullptr : &*found;
+}
+
+const OptionSpec* optionLettered(char letter)
+{
+    const auto options = commandLineOptions();
+    const auto found = std::find_if(options.begin(), options.end(), [&](const OptionSpec& known) { return known.shortName == letter; });
+    return found == options.end() ? nullptr : &*found;
+}
+
+// The options part of --help: the names, then the text from column 25 (on a
+// line of its own when the names reach it).
+std::string optionsHelp()
+{
+    constexpr std::size_t kTextColumn = 24;
+    std::string text;
+    for (const OptionSpec& option : commandLineOptions()) {
+        std::string names = "  ";
+        if (option.shortName != 0)
+            names += std::string{'-', option.shortName} + ", ";
+        names += option.name;
+        if (!option.valueName.empty())
+            names += (option.value == OptionValue::Optional ? "[=" : " ") + std::string(option.valueName) +
+                     (option.value == OptionValue::Optional ? "]" : "");
+        const std::size_t width = static_cast<std::size_t>(
+            std::count_if(names.begin(), names.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        text += names;
+        if (width + 2 > kTextColumn)
+            text += "\n" + std::string(kTextColumn, ' ');
+        else
+            text += std::string(kTextColumn - width, ' ');
+        std::string_view help = option.help;
+        for (auto lineEnd = help.find('\n'); lineEnd != std::string_view::npos; lineEnd = help.find('\n')) {
+            text += std::string(help.substr(0, lineEnd)) + "\n" + std::string(kTextColumn, ' ');
+            help.remove_prefix(lineEnd + 1);
+        }
+        text += std::string(help) + "\n";
+    }
+    return text;
+}
+
+void noteTableOption(std::vector<const OptionSpec*>& given, const OptionSpec& option)
+{
+    if (option.tableOnly && std::find(given.begin(), given.end(), &option) == given.end())
+        given.push_back(&option);
+}
+
+// Applies one option; value is what followed the name in the same argument
+// ("--name=value", or the rest of a short bundle), next the argument after.
+// Returns an error text, or empty.
+std::string applyOption(CommandLine& line, const OptionSpec& option, std::string_view spelled,
+                        std::optional<std::string_view> value, const char* const* next, std::size_t& consumed)
+{
+    if (option.value == OptionValue::None && value)
+        return std::string(spelled) + " не принимает значения";
+    if (option.value == OptionValue::Required && !value) {
+        if (next == nullptr)
+            return "после " + std::string(spelled) + " нужно значение, например: " + std::string(option.example);
+        value = std::string_view(*next);
+        consumed = 1;
+    }
+    if (!option.apply(line, value))
+        return std::string(option.name) + ": значение " + quoteForReport(*value) + " не подходит; например: " +
+               std::string(option.example);
+    return {};
 }
 
 } // namespace
@@ -154,50 +123,55 @@ std::string tableOptionsNamed(const CommandLine& line)
 CommandLine parseCommandLine(std::span<const char* const> arguments)
 {
     CommandLine line;
+    std::vector<const OptionSpec*> tableOptions;
     bool optionsEnded = false;
-    bool help = false;
-    bool version = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument(arguments[i]);
+        const char* const* next = i + 1 < arguments.size() ? &arguments[i + 1] : nullptr;
+        std::size_t consumed = 0;
+        std::string error;
         if (optionsEnded || argument.size() < 2 || argument[0] != '-' || looksLikeNumber(argument)) {
             line.positional.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
-        } else if (argument == "--help" || argument == "-h") {
-            help = true;
-        } else if (argument == "--version") {
-            version = true;
-        } else if (argument == "--total") {
-            line.table.withTotal = true;
-        } else if (argument == "--summary") {
-            line.table.summary = true;
-        } else if (argument == "--merge-overlaps") {
-            line.table.mergeOverlaps = true;
-        } else if (argument == "--inclusive" || argument == "-i") {
-            line.lastDayIncluded = true;
-        } else if (argument == "--two-digit-years") {
-            line.windowTwoDigitYears = true;
-        } else {
-            const std::string_view name = argument.substr(0, argument.find('='));
-            const auto option = std::find_if(kValueOptions.begin(), kValueOptions.end(),
-                                             [&](const ValueOption& known) { return known.name == name; });
-            if (option == kValueOptions.end())
+        } else if (argument[1] == '-') {
+            const auto equals = argument.find('=');
+            const std::string_view name = argument.substr(0, equals);
+            const OptionSpec* option = optionNamed(name);
+            if (option == nullptr)
                 return badUsage("неизвестный параметр " + quoteForReport(argument));
-            const bool inline_ = name.size() < argument.size();
-            if (!inline_ && i + 1 == arguments.size())
-                return badUsage("после " + std::string(name) + " нужно значение, например: " + std::string(option->hint));
-            const std::string_view value = inline_ ? argument.substr(name.size() + 1) : std::string_view(arguments[++i]);
-            if (!applyValue(line, name, value))
-                return badUsage(std::string(name) + ": значение " + quoteForReport(value) +
-                                " не подходит; например: " + std::string(option->hint));
+            const auto value = equals == std::string_view::npos ? std::nullopt
+                                                                : std::optional(argument.substr(equals + 1));
+            error = applyOption(line, *option, name, value, next, consumed);
+            noteTableOption(tableOptions, *option);
+        } else {
+            // A bundle of short options: "-ih"; one that takes a value takes
+            // the rest of the bundle, or the next argument.
+            for (std::size_t letter = 1; letter < argument.size() && error.empty(); ++letter) {
+                const OptionSpec* option = optionLettered(argument[letter]);
+                const std::string spelled{'-', argument[letter]};
+                if (option == nullptr)
+                    return badUsage("неизвестный параметр " + quoteForReport(spelled) +
+                                    (argument.size() > 2 ? " в " + quoteForReport(argument) : std::string()));
+                std::optional<std::string_view> value;
+                if (option->value == OptionValue::Required && letter + 1 < argument.size()) {
+                    value = argument.substr(letter + 1);
+                    letter = argument.size();
+                }
+                error = applyOption(line, *option, spelled, value, next, consumed);
+                noteTableOption(tableOptions, *option);
+            }
         }
+        if (!error.empty())
+            return badUsage(error);
+        i += consumed;
     }
 
     const bool single = std::any_of(line.positional.begin(), line.positional.end(),
                                     hasDateShape);
-    if (help) {
+    if (line.helpAsked) {
         line.action = Action::Help;
-    } else if (version) {
+    } else if (line.versionAsked) {
         line.action = Action::Version;
     } else if (line.positional.empty()) {
         line.action = Action::Batch;
@@ -207,10 +181,10 @@ CommandLine parseCommandLine(std::span<const char* const> arguments)
         return badUsage("нужны два или три аргумента (начальная дата, конечная дата, коэффициент), дано: " +
                         std::to_string(line.positional.size()) +
                         ". Файл, чьё имя похоже на дату, укажите с путём: ./" + std::string(line.positional[0]));
-    } else if (usesTable(line)) {
-        return badUsage(tableOptionsNamed(line) + " относится к таблицам (файлы или стандартный ввод) и не "
+    } else if (!tableOptions.empty()) {
+        return badUsage(optionNamesGiven(tableOptions) + " относится к таблицам (файлы или стандартный ввод) и не "
                         "сочетается с датами в аргументах; например: " + std::string(kProgram) + " " +
-                        tableOptionsNamed(line).substr(0, tableOptionsNamed(line).find(',')) + " ФАЙЛ.csv");
+                        std::string(tableOptions.front()->name) + " ФАЙЛ.csv");
     } else {
         line.action = Action::Single;
     }
@@ -258,26 +232,8 @@ std::string helpText(const DateFieldFormat& dateFormat, std::string_view decimal
            "», точка тоже принимается.\n"
            "Локаль берётся из LC_ALL, затем LC_TIME и LC_NUMERIC, затем LANG.\n"
            "\n"
-           "Параметры:\n"
-           "  -i, --inclusive       последний день каждого периода тоже считается\n"
-           "  --total               после строк — итог: по строке «Итого» на каждого\n"
-           "                        сотрудника (если есть столбец ФИО) или одна строка «Итого»\n"
-           "  --summary             вместо строк — сводка: сотрудник, число учтённых периодов,\n"
-           "                        стаж, дней в пересечениях периодов\n"
-           "  --merge-overlaps      дни, в которые периоды одного сотрудника пересекаются,\n"
-           "                        считаются один раз (с наибольшим коэффициентом); без этого\n"
-           "                        каждое пересечение — предупреждение с номерами строк\n"
-           "  --delimiter Р         разделитель полей: ';', ',' или tab (иначе — по первой строке)\n"
-           "  --encoding К          кодировка: utf-8 или cp1251 (иначе — определяется)\n"
-           "  --columns РОЛЬ=СТОЛБЕЦ[,...]\n"
-           "                        какие столбцы читать: роли person, start, end, coef;\n"
-           "                        столбец — номер с 1 или название из заголовка;\n"
-           "                        например --columns person=ФИО,start=3,end=4\n"
-           "  --two-digit-years     читать год из двух цифр, как поле даты в окне: в столетии,\n"
-           "                        начинающемся за 60 лет до текущего года\n"
-           "  --today ДАТА          дата, которой считается «по н.в.» (по умолчанию сегодня)\n"
-           "  --help                показать эту справку\n"
-           "  --version             показать версию\n"
+           "Параметры:\n" +
+           optionsHelp() +
            "\n"
            "Ошибки и предупреждения печатаются в поток ошибок с номером строки.\n"
            "Код возврата: 0 — всё посчитано, 1 — есть строки с ошибками (в том числе год из\n"

@@ -27,12 +27,15 @@ struct CommandLine {
     bool lastDayIncluded = false;      // --inclusive, -i
     bool windowTwoDigitYears = false;  // --two-digit-years
     std::optional<std::string_view> today;  // --today
+    bool helpAsked = false;                 // --help, -h
+    bool versionAsked = false;              // --version
     std::vector<std::string_view> positional;  // start, end, coefficient; or the files
     std::string usageError;                    // Russian, when action is BadUsage
 };
 
-// arguments: without the program name. A lone "--" ends the options; a
-// negative number ("-1", "-0,5") is a coefficient, not an option. The
+// arguments: without the program name. Options are those of
+// commandLineOptions(); short ones bundle ("-ih"). A lone "--" ends the
+// options; a negative number ("-1", "-0,5") is a coefficient, not an option. The
 // arguments are the single form when any of them has the shape of a date or
 // a number (a digit first, then only digits and . / - ,) or is «н.в.»;
 // otherwise they name files.

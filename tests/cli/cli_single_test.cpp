@@ -149,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"ColumnsWithoutRole", {"--columns", "3"}, "--columns: значение «3» не подходит"},
                     UsageCase{"ColumnNumberZero", {"--columns", "start=0"}, "--columns: значение «start=0» не подходит"},
                     UsageCase{"OptionWithoutItsValue", {"--columns"}, "после --columns нужно значение"},
+                    UsageCase{"SwitchGivenAValue", {"--total=yes"}, "--total не принимает значения"},
+                    UsageCase{"UnknownLetterInABundle", {"-ix"}, "неизвестный параметр «-x» в «-ix»"},
                     UsageCase{"UnreadableToday", {"--today", "вчера", "2010-01-01", "н.в."}, "--today: дата «вчера» не читается"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
@@ -164,6 +166,15 @@ TEST(InformationOptions, HelpIsRussianAndShowsTheLocaleLayout)
         EXPECT_NE(russian.out.find(option), std::string::npos) << option;
 
     EXPECT_NE(runCli({"--help"}, "", kAmerican).out.find("ММ/ДД/ГГГГ"), std::string::npos);
+}
+
+TEST(InformationOptions, ShortOptionsBundle)
+{
+    for (const char* bundle : {"-ih", "-hi"}) {
+        const CliRun run = runCli({bundle}, "", kRussian);
+        EXPECT_EQ(run.status, 0) << bundle;
+        EXPECT_EQ(run.out, runCli({"--help"}, "", kRussian).out) << bundle;
+    }
 }
 
 TEST(InformationOptions, VersionNamesTheProgram)

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Every option that srokoved-cli --help lists is described in both manual
-# pages and offered by the bash completion, so no option ships that a user
-# cannot find in man or complete with Tab.
-# Usage: cli_options_documented.sh PATH_TO_SROKOVED_CLI PACKAGING_FOLDER
+# Every option srokoved-cli parses is described in both manual pages and
+# offered by the bash completion, and the completion offers no option the
+# program does not know, so no option ships that a user cannot find in man
+# or complete with Tab. The options come from the table the program parses
+# with (printed by cli_option_names).
+# Usage: cli_options_documented.sh PATH_TO_CLI_OPTION_NAMES PACKAGING_FOLDER
 set -euo pipefail
-cli=$1
+option_names=$1
 packaging=$2
 
-mapfile -t options < <(LC_ALL=C.UTF-8 "$cli" --help |
-    grep -oE '(^|[[:space:],])--?[a-z][a-z-]*' | sed 's/^[[:space:],]*//' | sort -u)
-((${#options[@]} > 0)) || { echo "no options found in srokoved-cli --help" >&2; exit 1; }
+mapfile -t options < <("$option_names")
+((${#options[@]} > 0)) || { echo "no options listed by $option_names" >&2; exit 1; }
 
 # shellcheck source=SCRIPTDIR/../../packaging/srokoved-cli.bash-completion
 source "$packaging/srokoved-cli.bash-completion"
@@ -35,6 +36,16 @@ for option in "${options[@]}"; do
     done
     if [[ $completed != *" $option "* ]]; then
         echo "$option is not offered by the bash completion" >&2
+        missing=1
+    fi
+done
+declare -A known
+for option in "${options[@]}" --; do
+    known[$option]=1
+done
+for offered in "${COMPREPLY[@]}"; do
+    if [[ -z ${known[$offered]:-} ]]; then
+        echo "the bash completion offers $offered, which srokoved-cli does not know" >&2
         missing=1
     fi
 done
