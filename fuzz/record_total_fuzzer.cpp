@@ -1,7 +1,8 @@
 // A small record of periods (dates within a few years, coefficients from a
-// short list): the overlaps and the total with overlaps counted once agree
-// with a day-by-day count, written here without the sweeps: every day of
-// the window looked at, clusters joined pair by pair.
+// short list): the overlaps, each period's length and the totals agree with
+// a day-by-day count, written here without the sweeps or the month split:
+// every day of the window looked at, clusters joined pair by pair, months
+// found whole by counting their days.
 //
 // Input (as the fuzzing data provider takes it): where the window lies,
 // whether the last day counts, then per period its start, its length in days
@@ -143,14 +144,43 @@ struct Sum {
     }
 };
 
+// Days first..last of the window, both counted, walked one by one: a month
+// all of whose days are walked counts as a month, any other its days walked;
+// then carried and scaled as the engine scales a period.
+Period lastDayCountedByDays(const std::vector<CivilDate>& dates, int first, int last, double coefficient)
+{
+    Sum sum;
+    int walkedThisMonth = 0;
+    for (int day = first; day <= last; ++day) {
+        ++walkedThisMonth;
+        const CivilDate date = dates[day];
+        if (day == last || nextDay(date).month != date.month) {
+            if (walkedThisMonth == daysInMonth(date.year, date.month))
+                ++sum.months;
+            else
+                sum.days += walkedThisMonth;
+            walkedThisMonth = 0;
+        }
+    }
+    return scalePeriod(sum.carried(), coefficient);
+}
+
+// The length of days[first..last] at a coefficient, as the rules count it.
+Period runLength(const std::vector<CivilDate>& dates, int first, int last, double coefficient, bool lastDayIncluded)
+{
+    if (lastDayIncluded)
+        return lastDayCountedByDays(dates, first, last, coefficient);
+    const CivilDate dayAfterLast = last + 1 < static_cast<int>(dates.size()) ? dates[last + 1] : nextDay(dates[last]);
+    return periodBetween(dates[first], dayAfterLast, coefficient);
+}
+
 // Walks every day of the window per cluster, each at the highest coefficient
 // covering it there; a run ends where that coefficient changes or no period
 // of the cluster covers the day.
 Period mergedByDays(const std::vector<Days>& days, const std::vector<CivilDate>& dates,
-                    const std::vector<std::size_t>& cluster)
+                    const std::vector<std::size_t>& cluster, bool lastDayIncluded)
 {
     const int windowSize = static_cast<int>(dates.size());
-    const auto dateAfter = [&](int day) { return day + 1 < windowSize ? dates[day + 1] : nextDay(dates[day]); };
     Sum sum;
     for (std::size_t root = 0; root < days.size(); ++root) {
         int runFirst = -1;
@@ -161,7 +191,7 @@ Period mergedByDays(const std::vector<Days>& days, const std::vector<CivilDate>&
                 if (cluster[i] == root && day < windowSize && days[i].covers(day))
                     highest = std::max(highest, days[i].coefficient);
             if (runFirst >= 0 && highest != runCoefficient) {
-                sum.add(periodBetween(dates[runFirst], dateAfter(day - 1), runCoefficient));
+                sum.add(runLength(dates, runFirst, day - 1, runCoefficient, lastDayIncluded));
                 runFirst = -1;
             }
             if (runFirst < 0 && highest > 0) {
@@ -204,13 +234,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(result->daysCoveredMoreThanOnce == sharedDays);
         FUZZ_REQUIRE(!result->totalOutOfRange);
         FUZZ_REQUIRE(result->lengths.size() == record.periods.size());
-        for (std::size_t i = 0; i < record.periods.size(); ++i)
-            FUZZ_REQUIRE((result->lengths[i].fault == PeriodFault::None) == record.days[i].counted);
+        for (std::size_t i = 0; i < record.periods.size(); ++i) {
+            const Days& days = record.days[i];
+            FUZZ_REQUIRE((result->lengths[i].fault == PeriodFault::None) == days.counted);
+            // A period ending the day it starts, last day excluded, has no days to walk.
+            if (days.counted && days.first <= days.last)
+                FUZZ_REQUIRE(result->lengths[i].period ==
+                             runLength(dates, days.first, days.last, days.coefficient, lastDayIncluded));
+        }
         const auto counted = std::count_if(record.days.begin(), record.days.end(), [](const Days& d) { return d.counted; });
         FUZZ_REQUIRE(result->periodsCounted == static_cast<std::size_t>(counted));
     }
     FUZZ_REQUIRE(asGiven.total == lengthsSummed(asGiven));
-    FUZZ_REQUIRE(once.total == mergedByDays(record.days, dates, clusters(record.days.size(), overlaps)));
+    FUZZ_REQUIRE(once.total == mergedByDays(record.days, dates, clusters(record.days.size(), overlaps), lastDayIncluded));
     if (overlaps.empty())
         FUZZ_REQUIRE(once.total == asGiven.total);
     return 0;

@@ -1,7 +1,7 @@
 #include "period_length.h"
 
-#include "day_number.h"
 #include "errors.h"
+#include "month_split.h"
 #include "period_between.h"
 
 namespace srokoved {
@@ -25,11 +25,17 @@ PeriodLength periodLength(const ServicePeriod& period, bool lastDayIncluded)
     return checkedPeriodLength(period, lastDayIncluded);
 }
 
+Period lastDayCountedPeriod(const CivilDate& first, const CivilDate& last, double coefficient)
+{
+    return scalePeriod(periodOfSplit(splitByMonths(first, last)), coefficient);
+}
+
 PeriodLength checkedPeriodLength(const ServicePeriod& period, bool lastDayIncluded)
 {
-    const CivilDate end = lastDayIncluded ? dayAfter(period.end) : period.end;
     try {
-        return {periodBetween(period.start, end, period.coefficient), PeriodFault::None};
+        if (lastDayIncluded)
+            return {lastDayCountedPeriod(period.start, period.end, period.coefficient), PeriodFault::None};
+        return {periodBetween(period.start, period.end, period.coefficient), PeriodFault::None};
     } catch (const CoreError&) {
         return {{}, PeriodFault::OutOfRange};
     }

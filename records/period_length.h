@@ -22,13 +22,20 @@ struct PeriodLength {
     friend bool operator==(const PeriodLength&, const PeriodLength&) = default;
 };
 
-// The engine's period from start to end, or to the day after the end when the
-// last day counts (01.09.2005–31.08.2010 inclusive is 05л00м00д). A faulty
-// period has an empty `period` and is not counted.
+// The engine's period from start to end; or, when the last day counts, the
+// period's calendar months (splitByMonths) scaled by its coefficient as the
+// engine scales a period (01.09.2005–31.08.2010 inclusive is 05л00м00д,
+// 15.02.2021–14.03.2021 is 00л00м28д). A faulty period has an empty `period`
+// and is not counted.
 PeriodLength periodLength(const ServicePeriod& period, bool lastDayIncluded);
 // The same for a period already known to hold calendar dates in order, as
 // a date reader hands them out: a batch row need not check them twice.
 PeriodLength checkedPeriodLength(const ServicePeriod& period, bool lastDayIncluded);
+
+// The length of the days first..last, both counted, at a coefficient: the
+// calendar months of the days, then the engine's scaling. Throws CoreError
+// (CoefficientTooLarge) as periodBetween does.
+Period lastDayCountedPeriod(const CivilDate& first, const CivilDate& last, double coefficient);
 
 // Each period's length, in the record's order.
 std::vector<PeriodLength> periodLengths(std::span<const ServicePeriod> periods, bool lastDayIncluded);

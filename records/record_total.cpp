@@ -21,12 +21,17 @@ void addLengths(PeriodTotal& total, std::span<const PeriodLength> lengths)
             total.add(length.period);
 }
 
-// Throws CoreError when a run's coefficient makes it too long for the engine.
-void addMergedRuns(PeriodTotal& total, std::span<const DaySpan> sortedSpans)
+// Each run is counted as a period of its own would be. Throws CoreError when
+// a run's coefficient makes it too long for the engine.
+void addMergedRuns(PeriodTotal& total, std::span<const DaySpan> sortedSpans, bool lastDayIncluded)
 {
     for (const CoefficientRun& run : mergedRuns(sortedSpans)) {
-        const CivilDate dayAfterRun = dayAfter(dateOfDayNumber(run.last));
-        total.add(periodBetween(dateOfDayNumber(run.first), dayAfterRun, run.coefficient));
+        const CivilDate first = dateOfDayNumber(run.first);
+        const CivilDate last = dateOfDayNumber(run.last);
+        if (lastDayIncluded)
+            total.add(lastDayCountedPeriod(first, last, run.coefficient));
+        else
+            total.add(periodBetween(first, dayAfter(last), run.coefficient));
     }
 }
 
@@ -58,7 +63,7 @@ void countRecord(std::span<const ServicePeriod> periods, const CountingRules& ru
     try {
         PeriodTotal total;
         if (rules.overlapsCountOnce)
-            addMergedRuns(total, spans);
+            addMergedRuns(total, spans, rules.lastDayIncluded);
         else
             addLengths(total, result.lengths);
         result.total = total.result();

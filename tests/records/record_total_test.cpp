@@ -30,19 +30,19 @@ TEST(CountRecord, TotalsAsGivenAndWithOverlapsCountedOnce)
          {{{2020, 1, 1}, {2020, 12, 31}}, {{2020, 7, 1}, {2021, 12, 31}, 1.5}},
          true, "03л03м00д", "02л09м00д", 184},
         // One run from the 1st to the 31st is a month; split at the nested
-        // period's ends it would be 9 + 11 + 11 days.
+        // period's ends it would be 9 + 11 + 12 days.
         {"nested at the same coefficient is one run",
          {{{2020, 1, 1}, {2020, 1, 31}}, {{2020, 1, 10}, {2020, 1, 20}}},
          true, "00л01м11д", "00л01м00д", 11},
         {"nested at a higher coefficient splits the run",
          {{{2020, 1, 1}, {2020, 1, 31}}, {{2020, 1, 10}, {2020, 1, 19}, 2.0}},
-         true, "00л01м20д", "00л01м10д", 10},
+         true, "00л01м20д", "00л01м11д", 10},
         {"nested at a lower coefficient does not",
          {{{2020, 1, 1}, {2020, 12, 31}, 2.0}, {{2020, 4, 1}, {2020, 6, 30}}},
          true, "02л03м00д", "02л00м00д", 91},
         {"coefficients the engine ignores are one",
          {{{2020, 1, 1}, {2020, 1, 15}, 0.5}, {{2020, 1, 10}, {2020, 1, 31}}},
-         true, "00л01м06д", "00л01м00д", 6},
+         true, "00л01м07д", "00л01м00д", 6},
         {"last day excluded",
          {{{2020, 1, 1}, {2020, 2, 1}}, {{2020, 1, 15}, {2020, 2, 15}}},
          false, "00л02м00д", "00л01м14д", 17},
@@ -62,16 +62,33 @@ TEST(CountRecord, TotalsAsGivenAndWithOverlapsCountedOnce)
     }
 }
 
+// A pension fund's own statement of one person's periods, row by row.
+TEST(CountRecord, MatchesTheFundsStatement)
+{
+    const std::vector<ServicePeriod> periods{
+        {{1975, 7, 30}, {1975, 10, 20}}, {{1975, 11, 2}, {1977, 11, 4}}, {{1983, 8, 5}, {1988, 8, 3}},
+        {{1988, 8, 4}, {1990, 12, 31}},  {{1991, 1, 1}, {1992, 3, 13}},  {{1999, 10, 18}, {2000, 9, 8}},
+    };
+    const char* const lengths[] = {"00л02м22д", "02л00м03д", "05л00м00д", "02л04м28д", "01л02м13д", "00л10м22д"};
+    for (const CountingRules& rules : {kAsGiven, kOnce}) {
+        const RecordTotal result = countRecord(periods, rules);
+        ASSERT_EQ(result.lengths.size(), std::size(lengths));
+        for (std::size_t i = 0; i < std::size(lengths); ++i)
+            EXPECT_EQ(formatPeriod(result.lengths[i].period), lengths[i]) << i;
+        EXPECT_EQ(formatPeriod(result.total), "11л08м28д");
+    }
+}
+
 TEST(CountRecord, PeriodsThatOnlyTouchAreNotJoined)
 {
-    // Joined, 01.01–28.02 at 1.5 would be 00л02м27д; each month alone
-    // rounds its own 29 days × 1.5 up.
+    // Joined, either pair would count 00л02м27д at 1.5; apart, each period
+    // is scaled and rounded on its own.
     const struct {
         std::vector<ServicePeriod> periods;
         bool lastDayIncluded;
         const char* total;
     } cases[] = {
-        {{{{2020, 1, 1}, {2020, 1, 29}, 1.5}, {{2020, 1, 30}, {2020, 2, 28}, 1.5}}, true, "00л02м28д"},
+        {{{{2020, 1, 1}, {2020, 1, 29}, 1.5}, {{2020, 1, 30}, {2020, 2, 28}, 1.5}}, true, "00л02м29д"},
         {{{{2020, 1, 1}, {2020, 1, 30}, 1.5}, {{2020, 1, 30}, {2020, 2, 29}, 1.5}}, false, "00л02м28д"},
     };
     for (const auto& c : cases) {
