@@ -2,6 +2,7 @@
 // starts every 10 days and lasts 30 to 119 days, at coefficients 1, 1.5, 2
 // and 1.25 in turn.
 
+#include "overlaps.h"
 #include "record_total.h"
 
 #include <benchmark/benchmark.h>
@@ -30,14 +31,13 @@ void BM_CountRecord(benchmark::State& state, bool overlapsCountOnce)
 {
     const std::vector<ServicePeriod> periods = overlappingRecord(state.range(0));
     const CountingRules rules{.lastDayIncluded = true, .overlapsCountOnce = overlapsCountOnce};
-    std::size_t overlaps = 0;
     for (auto _ : state) {
         const RecordTotal result = countRecord(periods, rules);
-        overlaps = result.overlaps.size();
         benchmark::DoNotOptimize(result.total);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["overlaps"] = static_cast<double>(overlaps);
+    state.counters["overlaps"] =
+        static_cast<double>(OverlapIndex(periods, periodLengths(periods, true), true).pairCount());
 }
 BENCHMARK_CAPTURE(BM_CountRecord, OverlapsCountOnce, true)->Arg(10)->Arg(1000)->Arg(100000);
 BENCHMARK_CAPTURE(BM_CountRecord, AsGiven, false)->Arg(10)->Arg(1000)->Arg(100000);

@@ -1,6 +1,7 @@
 #include "batch_run.h"
 
 #include "csv_writer.h"
+#include "overlap_list.h"
 #include "period_words.h"
 #include "problem_text.h"
 #include "record_total.h"
@@ -263,14 +264,16 @@ void BatchRun::processRow(const CsvRecord& record)
         people_.add(cells.person, result.read, lineNumber_);
 }
 
-void BatchRun::reportOverlaps(std::size_t person, std::span<const std::size_t> lines, std::span<const Overlap> overlaps)
+// A few pairs and how many more: a person whose periods all share days has
+// pairs by the million, and they are never all listed, nor all built.
+void BatchRun::reportOverlaps(std::size_t person, std::span<const std::size_t> lines, const OverlapIndex& overlaps)
 {
-    if (overlaps.empty())
+    const std::vector<Overlap> listed = overlaps.firstPairs(messages::kOverlapsListed);
+    if (listed.empty())
         return;
-    // Written piece by piece: a table may have hundreds of thousands of overlaps.
     const std::string who =
         columns_[ColumnRole::Person] ? " (" + quoteForReport(people_.name(person)) + ")" : std::string();
-    for (const Overlap& overlap : overlaps) {
+    for (const Overlap& overlap : listed) {
         startReport();
         err_.append("строки ");
         reportNumber(lines[overlap.first]);
@@ -280,6 +283,15 @@ void BatchRun::reportOverlaps(std::size_t person, std::span<const std::size_t> l
         err_.append(": периоды пересекаются на ");
         err_.append(daysInWords(overlap.days));
         err_.append("; с --merge-overlaps эти дни считаются один раз\n");
+    }
+    if (listed.size() < messages::kOverlapsListed)
+        return;
+    const std::uint64_t pairs = overlaps.pairCount();
+    if (pairs > listed.size()) {
+        startReport();
+        err_.append(messages::moreOverlaps(pairs - listed.size()));
+        err_.append(who);
+        err_.append('\n');
     }
 }
 
@@ -334,6 +346,7 @@ void BatchRun::writePeople()
     std::vector<std::size_t> lines;
     RecordWorkspace workspace;
     RecordTotal total;
+    OverlapIndex overlaps;
     const bool named = columns_[ColumnRole::Person].has_value();
     // Without a person column every row belongs to one record, «Итого»,
     // which is there even when no row was counted.
@@ -345,8 +358,10 @@ void BatchRun::writePeople()
             people_.periodsOf(person, periods, lines);
         countRecord(periods, rules, workspace, total);
         const std::string_view name = named ? std::string_view(people_.name(person)) : kTotalLabel;
-        if (!options_.mergeOverlaps && any)
-            reportOverlaps(person, lines, total.overlaps);
+        if (!options_.mergeOverlaps && total.daysCoveredMoreThanOnce > 0) {
+            overlaps.build(workspace.spans, periods.size());
+            reportOverlaps(person, lines, overlaps);
+        }
         reportUncounted(lines, total.lengths);
         std::optional<Period> sum;
         if (total.totalOutOfRange) {

@@ -73,7 +73,7 @@ private:
     void writeSummaryLine(std::string_view person, std::size_t periods, const std::optional<Period>& total,
                           std::int64_t daysMoreThanOnce);
     void reportUncounted(std::span<const std::size_t> lines, std::span<const PeriodLength> lengths);
-    void reportOverlaps(std::size_t person, std::span<const std::size_t> lines, std::span<const Overlap> overlaps);
+    void reportOverlaps(std::size_t person, std::span<const std::size_t> lines, const OverlapIndex& overlaps);
     void startReport();  // the input's name, when it has one
     void report(std::string_view message);
     void reportNumber(std::size_t number);

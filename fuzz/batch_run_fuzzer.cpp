@@ -145,6 +145,7 @@ Reports readReports(std::string_view err, std::size_t lineCount)
 {
     constexpr std::string_view kLinePrefix = "строка ";
     constexpr std::string_view kOverlapPrefix = "строки ";
+    constexpr std::string_view kMoreOverlapsPrefix = "и ещё ";
     constexpr std::string_view kTotalPrefix = "Итого: ";
     Reports reports;
     std::size_t lastLine = 0;
@@ -153,7 +154,7 @@ Reports readReports(std::string_view err, std::size_t lineCount)
             reports.onTotal.emplace_back(report.substr(kTotalPrefix.size()));
             continue;
         }
-        if (report.starts_with(kOverlapPrefix))
+        if (report.starts_with(kOverlapPrefix) || report.starts_with(kMoreOverlapsPrefix))
             continue;  // a warning after the rows, on periods that overlap
         FUZZ_REQUIRE(report.starts_with(kLinePrefix));
         FUZZ_REQUIRE(reports.onTotal.empty());  // the total is reported last

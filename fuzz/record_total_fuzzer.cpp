@@ -1,8 +1,9 @@
 // A small record of periods (dates within a few years, coefficients from a
-// short list): the overlaps, each period's length and the totals agree with
-// a day-by-day count, written here without the sweeps or the month split:
-// every day of the window looked at, clusters joined pair by pair, months
-// found whole by counting their days.
+// short list): the overlaps (counted, listed, a few per period), each
+// period's length and the totals agree with a day-by-day count, written
+// here without the sweeps or the month split: every day of the window
+// looked at, clusters joined pair by pair, months found whole by counting
+// their days.
 //
 // Input (as the fuzzing data provider takes it): where the window lies,
 // whether the last day counts, then per period its start, its length in days
@@ -224,13 +225,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Record record = takeRecord(input, dates, lastDayIncluded);
 
     const std::vector<Overlap> overlaps = pairwiseOverlaps(record.days, windowSize);
-    FUZZ_REQUIRE(findOverlaps(record.periods, lastDayIncluded) == overlaps);
+    const OverlapIndex index(record.periods, periodLengths(record.periods, lastDayIncluded), lastDayIncluded);
+    FUZZ_REQUIRE(index.firstPairs(overlaps.size() + 1) == overlaps);
+    FUZZ_REQUIRE(index.pairCount() == overlaps.size());
+    const std::size_t limit = input.ConsumeIntegralInRange<std::size_t>(0, 4);
+    for (std::size_t period = 0; period < record.periods.size(); ++period) {
+        std::vector<Overlap> expected;
+        for (const Overlap& overlap : overlaps)
+            if (overlap.first == period || overlap.second == period)
+                expected.push_back(overlap);
+        FUZZ_REQUIRE(index.partnerCount(period) == expected.size());
+        const std::vector<Overlap> listed = index.partnersOf(period, limit);
+        FUZZ_REQUIRE(listed.size() == std::min(limit, expected.size()));
+        for (const Overlap& overlap : listed)
+            FUZZ_REQUIRE(std::find(expected.begin(), expected.end(), overlap) != expected.end());
+    }
 
     const RecordTotal asGiven = countRecord(record.periods, {lastDayIncluded, false});
     const RecordTotal once = countRecord(record.periods, {lastDayIncluded, true});
     const std::int64_t sharedDays = daysInTwoOrMore(record.days, windowSize);
     for (const RecordTotal* result : {&asGiven, &once}) {
-        FUZZ_REQUIRE(result->overlaps == overlaps);
         FUZZ_REQUIRE(result->daysCoveredMoreThanOnce == sharedDays);
         FUZZ_REQUIRE(!result->totalOutOfRange);
         FUZZ_REQUIRE(result->lengths.size() == record.periods.size());

@@ -55,7 +55,6 @@ void countRecord(std::span<const ServicePeriod> periods, const CountingRules& ru
 
     std::vector<DaySpan>& spans = workspace.spans;
     daySpans(periods, result.lengths, rules.lastDayIncluded, spans);
-    overlapsAmong(spans, result.overlaps, workspace.open);
     result.daysCoveredMoreThanOnce = daysCoveredMoreThanOnce(spans);
 
     result.total = {};

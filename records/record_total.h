@@ -2,7 +2,6 @@
 // A person's total service over all periods of a record.
 
 #include "day_span.h"
-#include "overlaps.h"
 #include "period.h"
 #include "period_length.h"
 #include "service_period.h"
@@ -16,7 +15,6 @@ namespace srokoved {
 
 struct RecordTotal {
     std::vector<PeriodLength> lengths;        // one per period given, same order
-    std::vector<Overlap> overlaps;            // found whether or not they count once
     Period total;                             // summed, 30 days -> month, 12 months -> year
     std::size_t periodsCounted = 0;           // periods without a fault
     std::int64_t daysCoveredMoreThanOnce = 0; // distinct calendar days in two or more periods
@@ -28,15 +26,14 @@ struct RecordTotal {
 // coefficient covering it (the choice most favourable to the person), and
 // each run of consecutive days at one coefficient is one period for the
 // engine. Periods that only touch are not merged, so a record without
-// overlaps has the same total either way. O(n log n + k) for k overlapping
-// pairs.
+// overlaps has the same total either way. O(n log n) however the periods
+// overlap; which of them do is OverlapIndex's to say.
 RecordTotal countRecord(std::span<const ServicePeriod> periods, const CountingRules& rules);
 
 // Storage countRecord keeps from one record to the next, so that counting
 // many records (a table of people) costs no allocation per record.
 struct RecordWorkspace {
-    std::vector<DaySpan> spans;
-    std::vector<const DaySpan*> open;
+    std::vector<DaySpan> spans;  // the last record's, sorted by first day
 };
 
 // The same into `result`, whose vectors keep their storage.

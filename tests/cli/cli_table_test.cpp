@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -110,6 +112,34 @@ TEST(Table, StandardInputAsADash)
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out == fileBytes(kFixtures + "/expected/1251_inclusive_rows.csv"));
     EXPECT_EQ(run.err, "строки 2 и 3 («17»): периоды пересекаются на 396 дней" + kOverlapHint);
+}
+
+// Periods that all share days make pairs by the million: five are listed
+// per person, then how many more, and the total is still counted.
+TEST(Table, OverlapsListedFivePerPersonThenCounted)
+{
+    std::string table = "ФИО;Начало;Конец\n";
+    for (int i = 0; i < 8; ++i)
+        table += "Иванов;2001-01-01;2001-01-10\n";
+    table += "Петров;2001-01-01;2001-01-10\nПетров;2001-01-05;2001-01-20\n";
+    const CliRun run = runCli({"-i", "--summary"}, table, kRussian);
+    std::string expected;
+    for (int second = 3; second <= 7; ++second)
+        expected += "строки 2 и " + std::to_string(second) + " («Иванов»): периоды пересекаются на 10 дней" +
+                    kOverlapHint;
+    expected += "и ещё 23 пересечения («Иванов»)\n"
+                "строки 10 и 11 («Петров»): периоды пересекаются на 6 дней" + kOverlapHint;
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, expected);
+
+    std::string identical;
+    for (int i = 0; i < 100'000; ++i)
+        identical += "2001-01-01;2010-12-31\n";
+    const CliRun many = runCli({"-i", "--total"}, identical, kRussian);
+    EXPECT_EQ(many.status, 0);
+    EXPECT_TRUE(many.out.ends_with("Итого;1000000л00м00д\n")) << many.out.substr(many.out.size() - 100);
+    EXPECT_TRUE(many.err.ends_with("и ещё 4999949995 пересечений\n")) << many.err;
+    EXPECT_EQ(std::count(many.err.begin(), many.err.end(), '\n'), 6);
 }
 
 TEST(Table, UnknownColumnNameIsAUsageError)

@@ -57,8 +57,6 @@ TEST(CountRecord, TotalsAsGivenAndWithOverlapsCountedOnce)
         EXPECT_EQ(formatPeriod(once.total), c.countedOnce) << c.name;
         EXPECT_EQ(asGiven.daysCoveredMoreThanOnce, c.daysCoveredMoreThanOnce) << c.name;
         EXPECT_EQ(once.daysCoveredMoreThanOnce, c.daysCoveredMoreThanOnce) << c.name;
-        EXPECT_EQ(once.overlaps, asGiven.overlaps) << c.name;
-        EXPECT_EQ(once.overlaps.empty(), c.daysCoveredMoreThanOnce == 0) << c.name;
     }
 }
 
@@ -95,7 +93,7 @@ TEST(CountRecord, PeriodsThatOnlyTouchAreNotJoined)
         for (const bool overlapsCountOnce : {false, true}) {
             const RecordTotal result = countRecord(c.periods, {c.lastDayIncluded, overlapsCountOnce});
             EXPECT_EQ(formatPeriod(result.total), c.total);
-            EXPECT_TRUE(result.overlaps.empty());
+            EXPECT_EQ(result.daysCoveredMoreThanOnce, 0);
         }
     }
 }
@@ -117,7 +115,7 @@ TEST(CountRecord, FaultyPeriodsAreNotCounted)
         EXPECT_EQ(result.lengths[3].fault, PeriodFault::OutOfRange);
         EXPECT_EQ(result.periodsCounted, 1U);
         EXPECT_EQ(formatPeriod(result.total), "01л00м00д");
-        EXPECT_TRUE(result.overlaps.empty());
+        EXPECT_EQ(result.daysCoveredMoreThanOnce, 0);
         EXPECT_FALSE(result.totalOutOfRange);
     }
 }
@@ -137,6 +135,19 @@ TEST(CountRecord, ASumBeyondTheCountsIsFlagged)
     const RecordTotal once = countRecord(periods, kOnce);
     EXPECT_FALSE(once.totalOutOfRange);
     EXPECT_EQ(once.total, (Period{1999800000, 0, 0}));
+}
+
+// The days shared, the merged total and the sum as given, with no pair listed:
+// 100 000 periods on the same ten years make five billion pairs.
+TEST(CountRecord, ManyIdenticalPeriods)
+{
+    const std::vector<ServicePeriod> periods(100'000, ServicePeriod{{2001, 1, 1}, {2010, 12, 31}, 1.5});
+    const RecordTotal once = countRecord(periods, kOnce);
+    EXPECT_EQ(once.total, (Period{15, 0, 0}));
+    EXPECT_EQ(once.daysCoveredMoreThanOnce, 3652);
+    const RecordTotal asGiven = countRecord(periods, kAsGiven);
+    EXPECT_EQ(asGiven.total, (Period{1'500'000, 0, 0}));
+    EXPECT_EQ(asGiven.periodsCounted, 100'000U);
 }
 
 TEST(CountRecord, EmptyRecord)

@@ -47,7 +47,7 @@ SheetCell lengthCell(const RowCount& count)
 {
     if (count.fault != RowFault::None)
         return {QStringLiteral("не учтён"), count.reason, Qt::AlignRight};
-    return {lengthText(count), count.overlaps.isEmpty() ? QString() : overlapText(count.overlaps),
+    return {lengthText(count), count.overlapCount == 0 ? QString() : overlapText(count),
             Qt::AlignRight};
 }
 

@@ -2,7 +2,11 @@
 
 #include "RowFaultText.h"
 
+#include "overlap_list.h"
+#include "overlaps.h"
 #include "record_total.h"
+
+#include <algorithm>
 
 #include <vector>
 
@@ -52,11 +56,18 @@ ListCount countList(const PeriodRows& rows, const RowReadingContext& context,
         row.reason = rowFaultText(row.fault, rows[rowOf[k]], {}, context);
         row.length = total.lengths[k].period;
     }
-    for (const srokoved::Overlap& overlap : total.overlaps) {
-        const int first = rowOf[overlap.first];
-        const int second = rowOf[overlap.second];
-        count.rows[first].overlaps.append({second, overlap.days});
-        count.rows[second].overlaps.append({first, overlap.days});
+    // Every row lists a few of the rows it shares days with, however many
+    // there are: a list of 12 000 periods on the same days has 72 million pairs.
+    const srokoved::OverlapIndex overlaps(periods, total.lengths, rules.lastDayIncluded);
+    for (std::size_t k = 0; k < periods.size(); ++k) {
+        RowCount& row = count.rows[rowOf[k]];
+        row.overlapCount = static_cast<qsizetype>(overlaps.partnerCount(k));
+        if (row.overlapCount == 0)
+            continue;
+        for (const srokoved::Overlap& overlap : overlaps.partnersOf(k, srokoved::messages::kOverlapsListed))
+            row.overlaps.append({rowOf[overlap.first == k ? overlap.second : overlap.first], overlap.days});
+        std::sort(row.overlaps.begin(), row.overlaps.end(),
+                  [](const RowOverlap& a, const RowOverlap& b) { return a.otherRow < b.otherRow; });
     }
     count.total = total.total;
     count.periodsCounted = static_cast<int>(total.periodsCounted);

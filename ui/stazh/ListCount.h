@@ -21,7 +21,8 @@ struct RowCount {
     RowFault fault = RowFault::None;
     QString reason;  // why the row is not counted; empty when it is
     srokoved::Period length;
-    QList<RowOverlap> overlaps;
+    QList<RowOverlap> overlaps;  // a few of the rows it shares days with, in row order
+    qsizetype overlapCount = 0;  // all of them
 };
 
 struct ListCount {

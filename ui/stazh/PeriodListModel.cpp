@@ -187,7 +187,7 @@ QVariant PeriodListModel::displayText(const PeriodRow& row, const RowCount& coun
 QVariant PeriodListModel::rowMark(const RowCount& count, int role) const
 {
     const bool faulty = count.fault != RowFault::None;
-    if (count.fault == RowFault::Blank || (!faulty && count.overlaps.isEmpty()))
+    if (count.fault == RowFault::Blank || (!faulty && count.overlapCount == 0))
         return {};
     switch (role) {
     case Qt::DecorationRole:
@@ -196,7 +196,7 @@ QVariant PeriodListModel::rowMark(const RowCount& count, int role) const
         return QBrush(faulty ? kFaultColor : kOverlapColor);
     case Qt::ToolTipRole:
         return faulty ? count.reason + QStringLiteral(" — строка не учтена")
-                      : overlapText(count.overlaps);
+                      : overlapText(count);
     default:
         return {};
     }

@@ -208,9 +208,9 @@ void PeriodListWindow::showCurrentRowState()
                                        .arg(current.reason));
             return;
         }
-        if (!current.overlaps.isEmpty()) {
+        if (current.overlapCount > 0) {
             statusLine->showMessage(
-                QStringLiteral("Строка %1. %2").arg(row + 1).arg(overlapText(current.overlaps)));
+                QStringLiteral("Строка %1. %2").arg(row + 1).arg(overlapText(current)));
             return;
         }
     }

@@ -1,6 +1,7 @@
 #include "RowFaultText.h"
 
 #include "date_problem.h"
+#include "overlap_list.h"
 
 #include <QStringList>
 
@@ -41,12 +42,17 @@ QString rowFaultText(RowFault fault, const PeriodRow& row, const srokoved::DateR
     return {};
 }
 
-QString overlapText(const QList<RowOverlap>& overlaps)
+QString overlapText(const RowCount& count)
 {
     QStringList parts;
-    for (const RowOverlap& overlap : overlaps)
+    for (const RowOverlap& overlap : count.overlaps)
         parts << QStringLiteral("строкой %1 (общих дней: %2)")
                      .arg(overlap.otherRow + 1)
                      .arg(overlap.days);
-    return QStringLiteral("Пересекается со ") + parts.join(QStringLiteral(", со "));
+    QString text = QStringLiteral("Пересекается со ") + parts.join(QStringLiteral(", со "));
+    if (count.overlapCount > count.overlaps.size())
+        text += QLatin1Char(' ') +
+                QString::fromStdString(srokoved::messages::moreOverlaps(
+                    static_cast<std::uint64_t>(count.overlapCount - count.overlaps.size())));
+    return text;
 }

@@ -13,4 +13,5 @@ QString rowFaultText(RowFault fault, const PeriodRow& row, const srokoved::DateR
                      const RowReadingContext& context);
 
 // «Пересекается со строкой 3 (общих дней: 45)»; rows are numbered from 1.
-QString overlapText(const QList<RowOverlap>& overlaps);
+// Those the row lists, then how many more there are.
+QString overlapText(const RowCount& count);

@@ -262,6 +262,39 @@ private slots:
             QStringLiteral("строкой 1 (общих дней: 31)")));
     }
 
+    // Rows that all share days make 72 million pairs: each row lists five
+    // and says how many more, and the window paints.
+    void manyOverlappingRowsListAFew()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        QString rows;
+        for (int i = 0; i < 12'000; ++i)
+            rows += QStringLiteral("01.01.2000\t31.12.2009\t1\tстрока %1\n").arg(i + 1);
+        window->pasteText(rows);
+        QCOMPARE(window->model()->rowCount(), 12'000);
+        QTest::qWait(50);  // lets the table paint its rows and marks
+
+        const QString shared = QStringLiteral(" (общих дней: 3653)");
+        const auto listed = [&](std::initializer_list<int> others) {
+            QStringList parts;
+            for (const int other : others)
+                parts << QStringLiteral("строкой %1").arg(other) + shared;
+            return QStringLiteral("Пересекается со ") + parts.join(QStringLiteral(", со ")) +
+                   QStringLiteral(" и ещё 11994 пересечения");
+        };
+        QCOMPARE(toolTip(*window, 0), listed({2, 3, 4, 5, 6}));
+        QCOMPARE(toolTip(*window, 11'999), listed({1, 2, 3, 4, 5}));
+        QVERIFY(window->model()->index(7'000, kNote).data(Qt::BackgroundRole).isValid());
+        QCOMPARE(control<QLabel>(*window, "overlapDaysText")->text(),
+                 QStringLiteral("Дней в пересечениях: 3653 (учтены один раз)"));
+        QCOMPARE(totalShown(*window), QStringLiteral("10л00м00д"));
+
+        window->table()->setCurrentIndex(window->model()->index(11'999, kNote));
+        QCOMPARE(control<QStatusBar>(*window, "statusLine")->currentMessage(),
+                 QStringLiteral("Строка 12000. ") + listed({1, 2, 3, 4, 5}));
+    }
+
     void totals_data()
     {
         QTest::addColumn<bool>("countOnce");
