@@ -45,13 +45,20 @@ std::size_t OverlapIndex::reachEnd(std::size_t position) const
     return static_cast<std::size_t>(end - spans_.begin());
 }
 
-// Each pair is counted once, at the span of the two that comes first.
+// All pairs but those where one span ends before the other starts: for
+// each span, the spans ended before its first day, found by walking the
+// sorted last days along the spans in order of first day.
 std::uint64_t OverlapIndex::pairCount() const
 {
-    std::uint64_t pairs = 0;
-    for (std::size_t position = 0; position < spans_.size(); ++position)
-        pairs += reachEnd(position) - position - 1;
-    return pairs;
+    const std::uint64_t spans = spans_.size();
+    std::uint64_t apart = 0;
+    std::size_t ended = 0;
+    for (const DaySpan& span : spans_) {
+        while (ended < lasts_.size() && lasts_[ended] < span.first)
+            ++ended;
+        apart += ended;
+    }
+    return spans < 2 ? 0 : spans * (spans - 1) / 2 - apart;
 }
 
 // Every other span shares a day unless it ends before this one starts or
