@@ -213,8 +213,11 @@ bool BatchRun::cellsOf(const CsvRecord& record, RowCells& cells)
                " (начальная дата, конечная дата, коэффициент); полей в строке: " + numberText(row->size()));
         return false;
     }
-    cells.start = cell(*row, columns_[ColumnRole::Start]);
-    cells.end = cell(*row, columns_[ColumnRole::End]);
+    const auto dateAt = [&](std::optional<std::size_t> column) -> std::optional<CivilDate> {
+        return column && *column < rowDates_.size() ? rowDates_[*column] : std::nullopt;
+    };
+    cells.start = {cell(*row, columns_[ColumnRole::Start]), dateAt(columns_[ColumnRole::Start])};
+    cells.end = {cell(*row, columns_[ColumnRole::End]), dateAt(columns_[ColumnRole::End])};
     cells.coefficient = cell(*row, columns_[ColumnRole::Coefficient]);
     if (columns_[ColumnRole::Person]) {
         const std::string_view person = cell(*row, columns_[ColumnRole::Person]);
@@ -232,6 +235,24 @@ void BatchRun::processRecord(const CsvRecord& record)
     if (!started_ && startTable(record))
         return;
     processRow(record);
+}
+
+void BatchRun::processSheetRow(const CsvRecord& record, std::span<const std::optional<CivilDate>> dates,
+                               std::size_t rowNumber)
+{
+    // Numbered by the sheet's rows: a cell's line breaks start no new row.
+    lineNumber_ = rowNumber;
+    nextLine_ = rowNumber + 1;
+    rowDates_ = dates;
+    if (started_ || !startTable(record))
+        processRow(record);
+    rowDates_ = {};
+}
+
+void BatchRun::passThroughSheetRow(std::size_t rowNumber)
+{
+    nextLine_ = rowNumber;
+    passThrough({});
 }
 
 void BatchRun::processRow(const CsvRecord& record)

@@ -30,6 +30,8 @@ struct TableOptions {
     std::optional<char> delimiter; // --delimiter; detected from the first row without it
     std::optional<TextEncoding> encoding;  // --encoding; detected without it
     std::vector<ColumnChoice> columns;     // --columns
+    std::optional<std::string_view> sheet;   // --sheet: a workbook's sheet by name or number
+    std::optional<std::string_view> output;  // -o: the file written instead of standard output
 };
 
 class BatchRun {
@@ -44,6 +46,12 @@ public:
     // An empty, blank or comment line, without its line feed.
     void passThrough(std::string_view line);
     void processRecord(const CsvRecord& record);
+    // A workbook row, its cells as text in `record`; `dates` holds the date
+    // of each date cell by column. rowNumber: the row's own, from 1.
+    void processSheetRow(const CsvRecord& record, std::span<const std::optional<CivilDate>> dates,
+                         std::size_t rowNumber);
+    // An empty workbook row, kept in its place.
+    void passThroughSheetRow(std::size_t rowNumber);
     // A line too long to hold, of which nothing was kept.
     void skipOverlongLine(std::size_t limit);
     // The first line of a record whose quote never closes.
@@ -57,8 +65,8 @@ public:
 private:
     struct RowCells {
         std::string_view person;
-        std::string_view start;
-        std::string_view end;
+        DateFieldValue start{std::string_view()};
+        DateFieldValue end{std::string_view()};
         std::string_view coefficient;
         char delimiter = ';';  // the row's own: a hand-typed row may use the other of ';' and tab
     };
@@ -98,6 +106,7 @@ private:
     bool gathering_ = false;
     PeopleRecords people_;
     CsvRecord alternate_;
+    std::span<const std::optional<CivilDate>> rowDates_;  // the workbook row's date cells
 };
 
 // Where a batch reads and writes, and how much it holds at once: the

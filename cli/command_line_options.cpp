@@ -137,6 +137,19 @@ constexpr std::array kOptions{
         },
     },
     OptionSpec{
+        .name = "--sheet",
+        .value = OptionValue::Required,
+        .valueName = "ЛИСТ",
+        .tableOnly = true,
+        .help = "лист книги XLSX, ODS или XLS: название или номер с 1\n"
+                "(по умолчанию первый)",
+        .example = "--sheet Лист1 (название листа книги или его номер с 1)",
+        .apply = [](CommandLine& line, std::optional<std::string_view> value) {
+            line.table.sheet = *value;
+            return !value->empty();
+        },
+    },
+    OptionSpec{
         .name = "--two-digit-years",
         .help = "читать год из двух цифр, как поле даты в окне: в столетии,\n"
                 "начинающемся за 60 лет до текущего года",

@@ -3,11 +3,16 @@
 #include "batch_run.h"
 #include "command_line.h"
 #include "exit_status.h"
+#include "file_kind.h"
 #include "locale_settings.h"
 #include "platform.h"
 #include "report_quote.h"
 #include "row_calculator.h"
 #include "single_run.h"
+#ifdef SROKOVED_WORKBOOKS
+#include "sheet_run.h"
+#include "workbook_reader.h"
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -28,12 +33,58 @@ ExitStatus usageError(const std::string& message)
     return kExitBadUsage;
 }
 
+// The kind of file from its first bytes; the file is opened again for the
+// reading proper, so nothing read here is lost to it.
+FileKind kindOfFile(int fd)
+{
+    char head[kFileKindHeadSize];
+    std::size_t size = 0;
+    while (size < sizeof head) {
+        const std::ptrdiff_t got = readSome(fd, head + size, sizeof head - size);
+        if (got <= 0)
+            break;
+        size += static_cast<std::size_t>(got);
+    }
+    return fileKindOf(std::string_view(head, size));
+}
+
+ExitStatus refuseFile(std::string_view path, const std::string& why)
+{
+    std::fprintf(stderr, "srokoved-cli: %s: %s\n", std::string(path).c_str(), why.c_str());
+    return kExitFailedInput;
+}
+
+ExitStatus runWorkbook(const RowCalculator& calculator, const TableOptions& options, const std::string& path)
+{
+#ifdef SROKOVED_WORKBOOKS
+    const WorkbookReading reading = readWorkbookFile(path);
+    if (reading.status != WorkbookStatus::Read)
+        return refuseFile(path, reading.detail);
+    BatchStreams streams;
+    streams.inputName = path;
+    return runSheet(calculator, options, reading.workbook, streams);
+#else
+    (void)calculator;
+    (void)options;
+    return refuseFile(path, "эта сборка не читает книги XLSX, ODS и XLS; сохраните лист как CSV");
+#endif
+}
+
 ExitStatus runFile(const RowCalculator& calculator, const TableOptions& options, std::string_view path)
 {
     if (path == "-")
         return runBatch(calculator, options);
     const std::string name(path);
-    const int fd = openForReading(name);
+    int fd = openForReading(name);
+    if (fd < 0)
+        return usageError("файл " + quoteForReport(path) + " не открывается: " + std::strerror(errno));
+    const FileKind kind = kindOfFile(fd);
+    closeFile(fd);
+    if (kind == FileKind::Zip || kind == FileKind::Ole)
+        return runWorkbook(calculator, options, name);
+    if (kind != FileKind::Text)
+        return refuseFile(path, "это " + std::string(fileKindName(kind)) + ", а не таблица; нужен CSV, XLSX, ODS или XLS");
+    fd = openForReading(name);
     if (fd < 0)
         return usageError("файл " + quoteForReport(path) + " не открывается: " + std::strerror(errno));
     BatchStreams streams;

@@ -21,9 +21,14 @@ RowCalculator::RowCalculator(const CalculationSettings& settings)
 {
 }
 
-void RowCalculator::readDateField(int field, std::string_view name, std::string_view text, CivilDate& date,
+void RowCalculator::readDateField(int field, std::string_view name, const DateFieldValue& value, CivilDate& date,
                                   RowResult& result) const
 {
+    if (value.date) {
+        date = *value.date;
+        return;
+    }
+    const std::string_view text = value.text;
     DateReading reading;
     readDate(text, dateRules_, reading);
     if (reading.fault == DateFault::None)
@@ -34,7 +39,8 @@ void RowCalculator::readDateField(int field, std::string_view name, std::string_
         result.problems.push_back({field, messages::dateProblem(name, quoteForReport(text), reading, dateWording_)});
 }
 
-RowResult RowCalculator::read(std::string_view start, std::string_view end, std::string_view coefficient) const
+RowResult RowCalculator::read(const DateFieldValue& start, const DateFieldValue& end,
+                              std::string_view coefficient) const
 {
     RowResult result;
     ServicePeriod& period = result.read;
@@ -54,7 +60,7 @@ RowResult RowCalculator::read(std::string_view start, std::string_view end, std:
     return result;
 }
 
-RowResult RowCalculator::calculate(std::string_view start, std::string_view end,
+RowResult RowCalculator::calculate(const DateFieldValue& start, const DateFieldValue& end,
                                    std::string_view coefficient) const
 {
     RowResult result = read(start, end, coefficient);

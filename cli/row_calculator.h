@@ -36,6 +36,16 @@ struct RowResult {
     std::vector<RowProblem> problems;
 };
 
+// A date field as a row gives it: its text, and the date itself when the
+// cell it came from is a date (a workbook's date cell is never read back
+// from its text).
+struct DateFieldValue {
+    DateFieldValue(std::string_view fieldText) : text(fieldText) {}  // NOLINT: a text field is the usual case
+    DateFieldValue(std::string_view fieldText, std::optional<CivilDate> cellDate) : text(fieldText), date(cellDate) {}
+    std::string_view text;
+    std::optional<CivilDate> date;
+};
+
 class RowCalculator {
 public:
     explicit RowCalculator(const CalculationSettings& settings);
@@ -43,15 +53,15 @@ public:
     // The period as read, without its length: each field that cannot be
     // used and an end before the start are problems. An empty coefficient
     // text means the default, 1.
-    RowResult read(std::string_view start, std::string_view end, std::string_view coefficient) const;
+    RowResult read(const DateFieldValue& start, const DateFieldValue& end, std::string_view coefficient) const;
     // read(), then the period's length.
-    RowResult calculate(std::string_view start, std::string_view end, std::string_view coefficient) const;
+    RowResult calculate(const DateFieldValue& start, const DateFieldValue& end, std::string_view coefficient) const;
 
     const CalculationSettings& settings() const { return settings_; }
 
 private:
     // Reads the field into `date`, or adds its problem to the result.
-    void readDateField(int field, std::string_view name, std::string_view text, CivilDate& date,
+    void readDateField(int field, std::string_view name, const DateFieldValue& value, CivilDate& date,
                        RowResult& result) const;
 
     CalculationSettings settings_;

@@ -8,4 +8,5 @@ bash "$(dirname "$0")/need-packages.sh" \
   qt6-base-dev qt6-base-dev-tools libgl-dev \
   fonts-liberation \
   libxlsxwriter-dev unzip poppler-utils \
+  libzip-dev libexpat1-dev libfreexl-dev zlib1g-dev locales \
   dpkg-dev file

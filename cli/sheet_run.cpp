@@ -1,0 +1,80 @@
+#include "sheet_run.h"
+
+#include "csv_writer.h"
+#include "report_quote.h"
+#include "workbook_reader.h"
+
+#include <vector>
+
+namespace srokoved::cli {
+
+namespace {
+
+std::string sheetNames(const Workbook& workbook)
+{
+    std::string names;
+    for (const Sheet& sheet : workbook.sheets)
+        names += (names.empty() ? "" : ", ") + quoteForReport(sheet.name);
+    return names;
+}
+
+} // namespace
+
+ExitStatus runSheet(const RowCalculator& calculator, const TableOptions& options, const Workbook& workbook,
+                    const BatchStreams& streams)
+{
+    ChunkedWriter out(streams.output, streams.outputChunk);
+    ChunkedWriter err(streams.errors, streams.errorChunk);
+    const std::string prefix = streams.inputName.empty() ? std::string() : streams.inputName + ": ";
+    const int chosen = options.sheet ? findSheet(workbook, *options.sheet) : 0;
+    if (chosen < 0) {
+        err.append(prefix + "--sheet: листа " + quoteForReport(*options.sheet) + " нет; листы книги: " +
+                   sheetNames(workbook) + "; укажите название или номер с 1\n");
+        return kExitBadUsage;
+    }
+    const Sheet& sheet = workbook.sheets[static_cast<std::size_t>(chosen)];
+
+    // A sheet's cells hold no delimiter of their own: the one asked for,
+    // else the one a Russian spreadsheet reads.
+    TableOptions sheetOptions = options;
+    const char delimiter = options.delimiter.value_or(';');
+    sheetOptions.delimiter = delimiter;
+    TableWriter table(out, TextForm{});
+    std::string inputName = streams.inputName;
+    if (workbook.sheets.size() > 1)
+        inputName += ", лист " + quoteForReport(sheet.name);
+    BatchRun run(calculator, sheetOptions, table, err, inputName);
+
+    const std::string_view decimalSeparator = calculator.settings().locale.decimalSeparator;
+    std::vector<std::string> texts;
+    std::vector<std::string_view> fields;
+    std::vector<std::optional<CivilDate>> dates;
+    CsvRecord record;
+    for (std::size_t row = 0; row < sheet.rows.size() && !run.stopped(); ++row) {
+        const SheetRow& cells = sheet.rows[row];
+        if (cells.empty()) {
+            run.passThroughSheetRow(row + 1);
+            continue;
+        }
+        texts.resize(cells.size());
+        fields.resize(cells.size());
+        dates.assign(cells.size(), std::nullopt);
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            texts[column] = cellText(cells[column], decimalSeparator);
+            fields[column] = texts[column];
+            if (cells[column].kind == SheetCell::Kind::Date)
+                dates[column] = cells[column].date;
+        }
+        // The row as the CSV it is printed as; reading it back gives the
+        // fields their place in the record the run takes.
+        const std::string line = csvRecordText(fields, delimiter);
+        readCsvRecord(line, true, delimiter, record);
+        run.processSheetRow(record, dates, row + 1);
+    }
+    const ExitStatus status = run.finish();
+    out.flush();
+    err.flush();
+    return status;
+}
+
+} // namespace srokoved::cli

@@ -1,0 +1,25 @@
+#pragma once
+// What a file is, told from its first bytes rather than its name: a table
+// saved as text, or one of the containers people hand over instead (a ZIP
+// holding an XLSX or ODS workbook, an OLE2 compound file holding an XLS
+// workbook, a PDF), or other binary data nothing here reads.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace srokoved {
+
+enum class FileKind : std::uint8_t { Text, Zip, Ole, Pdf, Binary };
+
+// The bytes needed to tell the kinds apart; fewer are fine for a short file.
+inline constexpr std::size_t kFileKindHeadSize = 512;
+
+// `head`: the file's first bytes (up to kFileKindHeadSize). Text is
+// anything without a NUL byte or other control bytes that text never has.
+FileKind fileKindOf(std::string_view head);
+
+// The kind in Russian words for a message («ZIP-архив», «PDF-документ»...).
+std::string_view fileKindName(FileKind kind);
+
+} // namespace srokoved

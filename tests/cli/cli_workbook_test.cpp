@@ -1,0 +1,154 @@
+// Workbooks through the real binary: the sheet's rows back as CSV with the
+// period, date cells counted as dates, a number in a date column refused
+// with its hint, sheets chosen by name or number, files of other kinds
+// refused by their content; and the same table from XLSX, ODS and CSV
+// giving the same summary.
+
+#include "cli_process.h"
+#include "workbook_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using fixtures::xlsxRow;
+
+const std::vector<std::string> kRussian{"LC_ALL=ru_RU.UTF-8"};
+
+class TempFile {
+public:
+    TempFile(const std::string& name, const std::string& bytes) : path_(testing::TempDir() + "/" + name)
+    {
+        std::ofstream(path_, std::ios::binary) << bytes;
+    }
+    ~TempFile() { std::remove(path_.c_str()); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// ФИО, Начало, Конец, Коэф.: date cells in two date styles, text dates, a
+// continued person, an empty row, a coefficient as a number.
+std::string staffXlsx()
+{
+    const std::string rows =
+        xlsxRow(1, R"(<c t="s"><v>0</v></c><c t="s"><v>1</v></c><c t="s"><v>2</v></c><c t="s"><v>3</v></c>)") +
+        xlsxRow(2, R"(<c t="s"><v>4</v></c><c s="1"><v>36965</v></c><c s="2"><v>38595</v></c><c><v>1.5</v></c>)") +
+        xlsxRow(3, R"(<c r="B3" s="1"><v>38596</v></c><c s="1"><v>39000</v></c>)") +
+        xlsxRow(5, R"(<c t="s"><v>5</v></c><c t="inlineStr"><is><t>01.02.2003</t></is></c>)"
+                   R"(<c t="inlineStr"><is><t>31.12.2004</t></is></c>)");
+    return fixtures::xlsxOf({{"Сотрудники", rows, ""}, {"Пусто", "", ""}},
+                            {"ФИО", "Начало", "Конец", "Коэф.", "Иванов Иван", "Петрова Анна"});
+}
+
+std::string staffOds()
+{
+    const auto text = [](const std::string& value) {
+        return "<table:table-cell office:value-type=\"string\"><text:p>" + value + "</text:p></table:table-cell>";
+    };
+    const auto date = [](const std::string& value) {
+        return "<table:table-cell office:value-type=\"date\" office:date-value=\"" + value + "\"/>";
+    };
+    const std::string rows =
+        "<table:table-row>" + text("ФИО") + text("Начало") + text("Конец") + text("Коэф.") + "</table:table-row>" +
+        "<table:table-row>" + text("Иванов Иван") + date("2001-03-15") + date("2005-08-31") +
+        R"(<table:table-cell office:value-type="float" office:value="1.5"/></table:table-row>)" +
+        "<table:table-row><table:table-cell/>" + date("2005-09-01") + date("2006-10-10") + "</table:table-row>" +
+        "<table:table-row/>" + "<table:table-row>" + text("Петрова Анна") + text("01.02.2003") + text("31.12.2004") +
+        "</table:table-row>";
+    return fixtures::odsOf({{"Сотрудники", rows}});
+}
+
+const std::string kStaffCsv = "ФИО;Начало;Конец;Коэф.\n"
+                              "Иванов Иван;15.03.2001;31.08.2005;1,5\n"
+                              ";01.09.2005;10.10.2006\n"
+                              "\n"
+                              "Петрова Анна;01.02.2003;31.12.2004\n";
+
+TEST(CliWorkbook, RowsBackAsCsvWithTheirPeriodsDateCellsAsDates)
+{
+    const TempFile book("staff.xlsx", staffXlsx());
+    const CliRun run = runCli({book.path()}, "", kRussian);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "ФИО;Начало;Конец;Коэф.;Стаж\n"
+                       "Иванов Иван;2001-03-15;2005-08-31;1,5;06л08м09д\n"
+                       ";2005-09-01;2006-10-10;01л01м09д\n"
+                       "\n"
+                       "Петрова Анна;01.02.2003;31.12.2004;01л10м30д\n");
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(CliWorkbook, SameSummaryFromEveryFormOfTheTable)
+{
+    const TempFile xlsx("staff.xlsx", staffXlsx());
+    const TempFile ods("staff.ods", staffOds());
+    const TempFile csv("staff.csv", kStaffCsv);
+    const std::string expected = "ФИО;Периодов;Стаж;Дней в пересечениях\n"
+                                 "Иванов Иван;2;07л09м18д;0\n"
+                                 "Петрова Анна;1;01л11м00д;0\n";
+    for (const TempFile* file : {&xlsx, &ods, &csv}) {
+        const CliRun run = runCli({"--summary", file->path()}, "", kRussian);
+        EXPECT_EQ(run.status, 0) << file->path() << run.err;
+        EXPECT_EQ(run.out, expected) << file->path();
+    }
+}
+
+TEST(CliWorkbook, SheetsByNameOrNumber)
+{
+    const TempFile book("two.xlsx", fixtures::xlsxOf({{"Лист1", xlsxRow(1, R"(<c t="s"><v>0</v></c>)"), ""},
+                                                     {"Отдел", xlsxRow(1, R"(<c s="1"><v>36965</v></c><c s="1"><v>36966</v></c>)"), ""}},
+                                                    {"заметки"}));
+    for (const char* choice : {"Отдел", "2"}) {
+        const CliRun run = runCli({"--sheet", choice, book.path()}, "", kRussian);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "2001-03-15;2001-03-16;00л00м01д\n");
+    }
+    const CliRun missing = runCli({"--sheet=Склад", book.path()}, "", kRussian);
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, book.path() + ": --sheet: листа «Склад» нет; листы книги: «Лист1», «Отдел»; "
+                                         "укажите название или номер с 1\n");
+}
+
+TEST(CliWorkbook, ANumberInADateColumnIsRefusedWithTheHint)
+{
+    const TempFile book("numbers.xlsx",
+                        fixtures::xlsxOf({{"Лист1", xlsxRow(1, R"(<c><v>36965</v></c><c s="1"><v>36966</v></c>)"), ""}}, {}));
+    const CliRun run = runCli({book.path()}, "", kRussian);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "36965;2001-03-16;\n");
+    EXPECT_NE(run.err.find("строка 1: начальная дата «36965»"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("задайте этим ячейкам формат даты"), std::string::npos) << run.err;
+}
+
+// The content decides, whatever the name says; nothing of a refused file
+// reaches the output.
+TEST(CliWorkbook, FilesOfOtherKindsAreRefusedByTheirContent)
+{
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"table.csv", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n", "это PDF-документ, а не таблица"},
+        {"table.txt", std::string("\x00\x01\x02garbage", 10), "это двоичные данные, а не таблица"},
+        {"table.xlsx", fixtures::zipOf({{"photo.jpg", "JFIF"}}), "это ZIP-архив, но в нём нет книги XLSX или ODS"},
+        {"cut.xlsx", staffXlsx().substr(0, 300), "файл повреждён или обрезан"},
+    };
+    for (const Case& c : cases) {
+        const TempFile file(c.name, c.bytes);
+        const CliRun run = runCli({file.path()}, "", kRussian);
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_EQ(run.out, "") << c.name;
+        EXPECT_EQ(run.err.rfind("srokoved-cli: " + file.path() + ": " + c.says, 0), 0u) << run.err;
+    }
+}
+
+} // namespace
