@@ -306,13 +306,15 @@ public:
 
     Period period()
     {
-        switch (samples_.uniform(0, 3)) {
+        switch (samples_.uniform(0, 4)) {
         case 0:
             return Period{samples_.uniform(-1, 9998), samples_.uniform(0, 11), samples_.uniform(0, 29)};
         case 1:
             return Period{samples_.uniform(-1, 3), samples_.uniform(0, 11), samples_.uniform(0, 30)};
         case 2:
             return Period{0, 0, samples_.uniform(1, 30)};
+        case 3:  // about where the scaling in whole numbers gives way to the extended one
+            return Period{samples_.uniform(168, 171), samples_.uniform(0, 11), samples_.uniform(1000, 1030)};
         default:
             return Period{samples_.uniform(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
                           samples_.uniform(-100, 100), samples_.uniform(-100, 100)};
