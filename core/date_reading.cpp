@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 namespace srokoved {
@@ -95,6 +96,97 @@ DateReading fromParts(int year, int month, int day, bool twoDigitYear, const Dat
     return reading;
 }
 
+// Month names as records write them, nominative and genitive, lower case.
+constexpr std::array<std::array<std::string_view, 2>, 12> kMonthNames{{
+    {"январь", "января"},
+    {"февраль", "февраля"},
+    {"март", "марта"},
+    {"апрель", "апреля"},
+    {"май", "мая"},
+    {"июнь", "июня"},
+    {"июль", "июля"},
+    {"август", "августа"},
+    {"сентябрь", "сентября"},
+    {"октябрь", "октября"},
+    {"ноябрь", "ноября"},
+    {"декабрь", "декабря"},
+}};
+
+// The month's number, or 0 for a word that names none.
+int monthByName(std::string_view word)
+{
+    constexpr std::size_t kLongestName = 16;  // "сентября", two bytes a letter
+    if (word.size() > kLongestName)
+        return 0;
+    const std::string folded = lowerCaseRussian(word);
+    for (std::size_t i = 0; i < kMonthNames.size(); ++i)
+        if (folded == kMonthNames[i][0] || folded == kMonthNames[i][1])
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+bool isFourDigitYear(std::string_view text)
+{
+    return text.size() == 4 && allDigits(text);
+}
+
+bool isMonthNumber(std::string_view text)
+{
+    return (text.size() == 1 || text.size() == 2) && allDigits(text);
+}
+
+DateReading assumedDate(int year, int month, int day, DateAssumption assumed)
+{
+    if (year < kMinYear || year > kMaxYear)
+        return fault(DateFault::Unreadable);
+    if (month < 1 || month > 12)
+        return fault(DateFault::NoSuchMonth, year, month, 0);
+    DateReading reading;
+    reading.date = CivilDate{year, month, day};
+    reading.assumed = assumed;
+    reading.year = year;
+    reading.month = month;
+    reading.day = day;
+    return reading;
+}
+
+// A month and a year without a day: "2001-03", "03.2001" (the locale's
+// separator or a point), "март 2001"; or a year alone, "2001". Empty when
+// the text is none of these.
+std::optional<DateReading> partialDate(std::string_view text, const DateFieldFormat& format)
+{
+    if (isFourDigitYear(text)) {
+        const int year = numberOf(text);
+        if (year < kFirstYearAlone || year > kLastYearAlone)
+            return std::nullopt;
+        return assumedDate(year, kAssumedMonthOfYear, kAssumedDayOfYear, DateAssumption::DayAndMonth);
+    }
+    const auto monthOfYear = [](std::string_view month, std::string_view year) {
+        return assumedDate(numberOf(year), numberOf(month), kAssumedDay, DateAssumption::Day);
+    };
+    if (text.size() > 5 && text[4] == '-' && isFourDigitYear(text.substr(0, 4)) && isMonthNumber(text.substr(5)))
+        return monthOfYear(text.substr(5), text.substr(0, 4));
+    for (const std::string_view separator : {std::string_view(format.separator), std::string_view(".")}) {
+        const auto at = separator.empty() ? std::string_view::npos : text.find(separator);
+        if (at == std::string_view::npos)
+            continue;
+        const std::string_view month = text.substr(0, at);
+        const std::string_view year = text.substr(at + separator.size());
+        if (isMonthNumber(month) && isFourDigitYear(year))
+            return monthOfYear(month, year);
+    }
+    const auto blank = text.find_last_of(" \t");
+    if (blank == std::string_view::npos || !isFourDigitYear(text.substr(blank + 1)))
+        return std::nullopt;
+    std::string_view name = text.substr(0, blank);
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
+        name.remove_suffix(1);
+    const int month = monthByName(name);
+    if (month == 0)
+        return std::nullopt;
+    return assumedDate(numberOf(text.substr(blank + 1)), month, kAssumedDay, DateAssumption::Day);
+}
+
 // ISO parts of the right lengths that do not form a date.
 bool isoParts(std::string_view text, std::array<std::string_view, 3>& parts)
 {
@@ -114,6 +206,8 @@ DateReading readDateOtherThanIso(std::string_view text, const DateReadingRules& 
     if (isoParts(text, parts) || splitParts(text, rules.format, parts))
         return fromParts(numberOf(parts[partIndex(Year)]), numberOf(parts[partIndex(Month)]), numberOf(parts[partIndex(Day)]), parts[partIndex(Year)].size() == 2,
                          rules);
+    if (const std::optional<DateReading> partial = partialDate(text, rules.format))
+        return *partial;
     if (looksLikeDayNumber(text))
         return fault(DateFault::SpreadsheetDayNumber);
     return fault(DateFault::Unreadable);

@@ -1,9 +1,12 @@
 #pragma once
 // Reading a date as people type it and spreadsheets export it: ISO
 // YYYY-MM-DD, or day, month and year in the locale's order and separator
-// with or without leading zeros ("1.9.2005", "01.09.2005"). What cannot be
-// read comes back as a fault with the parts that were read, so each caller
-// can word it in its own way.
+// with or without leading zeros ("1.9.2005", "01.09.2005"). A record that
+// gives no day or no month is read as the counting rules take it: a month
+// and year ("03.2001", "2001-03", "март 2001") as its 15th, a year alone
+// ("2001") as its 1 July, and the reading says so. What cannot be read
+// comes back as a fault with the parts that were read, so each caller can
+// word it in its own way.
 
 #include "date_field_format.h"
 #include "tdatetime.h"
@@ -22,9 +25,28 @@ enum class DateFault : std::uint8_t {
     SpreadsheetDayNumber,  // a bare number: a spreadsheet's day count in a cell without a date format
 };
 
+// What a date read from a partial record stands for.
+enum class DateAssumption : std::uint8_t {
+    None,        // the text gave day, month and year
+    Day,         // month and year given; the 15th taken
+    DayAndMonth, // the year alone given; 1 July taken
+};
+
+// The day taken for a month given without one, and the day and month for a
+// year given alone.
+inline constexpr int kAssumedDay = 15;
+inline constexpr int kAssumedMonthOfYear = 7;
+inline constexpr int kAssumedDayOfYear = 1;
+
+// A four-digit number in this range, alone in a date cell, is a year rather
+// than a spreadsheet's day number (those days fall in 1905).
+inline constexpr int kFirstYearAlone = 1900;
+inline constexpr int kLastYearAlone = 2100;
+
 struct DateReading {
     CivilDate date;  // meaningful when fault is None
     DateFault fault = DateFault::None;
+    DateAssumption assumed = DateAssumption::None;  // with fault None
     // The parts as written, for TwoDigitYear, NoSuchMonth and NoSuchDay.
     int year = 0;
     int month = 0;
@@ -75,6 +97,7 @@ inline void readDate(std::string_view text, const DateReadingRules& rules, DateR
 {
     if (readIsoDate(text, reading.date)) {
         reading.fault = DateFault::None;
+        reading.assumed = DateAssumption::None;
         return;
     }
     reading = readDateOtherThanIso(text, rules);

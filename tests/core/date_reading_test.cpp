@@ -119,6 +119,69 @@ TEST(IsoDate, ReadsOnlyRealDatesInTheExactShape)
     }
 }
 
+// A record without a day is read as the 15th of its month, one with the
+// year alone as 1 July, and the reading says which was taken.
+TEST(ReadDate, PartialDatesTakeTheRulesDay)
+{
+    using enum DateAssumption;
+    const struct {
+        DateFieldFormat format;
+        std::string text;
+        DateFault fault;
+        DateAssumption assumed;
+        CivilDate date;
+    } cases[] = {
+        {kRussian, "03.2001", DateFault::None, Day, {2001, 3, 15}},
+        {kRussian, "3.2001", DateFault::None, Day, {2001, 3, 15}},
+        {kRussian, "2001-03", DateFault::None, Day, {2001, 3, 15}},
+        {kRussian, "2001-3", DateFault::None, Day, {2001, 3, 15}},
+        {kRussian, "март 2001", DateFault::None, Day, {2001, 3, 15}},
+        {kRussian, "Марта  2001", DateFault::None, Day, {2001, 3, 15}},
+        {kRussian, "СЕНТЯБРЬ 1999", DateFault::None, Day, {1999, 9, 15}},
+        {kRussian, "мая 1985", DateFault::None, Day, {1985, 5, 15}},
+        {kAmerican, "3/2001", DateFault::None, Day, {2001, 3, 15}},
+        {kAmerican, "03.2001", DateFault::None, Day, {2001, 3, 15}},
+        {kRussian, "2001", DateFault::None, DayAndMonth, {2001, 7, 1}},
+        {kRussian, "1900", DateFault::None, DayAndMonth, {1900, 7, 1}},
+        {kRussian, "2100", DateFault::None, DayAndMonth, {2100, 7, 1}},
+        {kRussian, "01.03.2001", DateFault::None, None, {2001, 3, 1}},
+        // Outside the years a record names, a bare number stays a spreadsheet's day.
+        {kRussian, "1899", DateFault::SpreadsheetDayNumber, None, {}},
+        {kRussian, "2101", DateFault::SpreadsheetDayNumber, None, {}},
+        {kRussian, "13.2001", DateFault::NoSuchMonth, None, {2001, 13, 0}},
+        {kRussian, "2001-00", DateFault::NoSuchMonth, None, {2001, 0, 0}},
+        {kRussian, "03.0000", DateFault::Unreadable, None, {}},
+        {kRussian, "марток 2001", DateFault::Unreadable, None, {}},
+        {kRussian, "март", DateFault::Unreadable, None, {}},
+        {kRussian, "март 01", DateFault::Unreadable, None, {}},
+        {kRussian, "03.01", DateFault::SpreadsheetDayNumber, None, {}},
+        {kRussian, "003.2001", DateFault::SpreadsheetDayNumber, None, {}},
+        {kRussian, "2001-003", DateFault::Unreadable, None, {}},
+    };
+    for (const auto& c : cases) {
+        DateReading reading;
+        readDate(c.text, DateReadingRules{c.format, 2026, false}, reading);
+        EXPECT_EQ(reading.fault, c.fault) << c.text;
+        EXPECT_EQ(reading.assumed, c.assumed) << c.text;
+        if (c.fault == DateFault::None) {
+            EXPECT_EQ(reading.date, c.date) << c.text;
+        } else if (c.fault == DateFault::NoSuchMonth) {
+            EXPECT_EQ(reading.year, c.date.year) << c.text;
+            EXPECT_EQ(reading.month, c.date.month) << c.text;
+        }
+    }
+}
+
+// A reading reused for the next cell must not keep the last one's assumption.
+TEST(ReadDate, AReusedReadingForgetsTheAssumption)
+{
+    DateReading reading;
+    readDate("2001", DateReadingRules{kRussian, 2026, false}, reading);
+    ASSERT_EQ(reading.assumed, DateAssumption::DayAndMonth);
+    readDate("2001-03-01", DateReadingRules{kRussian, 2026, false}, reading);
+    EXPECT_EQ(reading.assumed, DateAssumption::None);
+}
+
 // An empty field may arrive as a view with no data pointer at all.
 TEST(ReadDate, EmptyViewWithoutDataIsUnreadable)
 {

@@ -1,0 +1,22 @@
+#pragma once
+// What a date read from a partial record was taken as, in the words both the
+// period-list window and the command line show.
+
+#include "date_field_format.h"
+#include "date_reading.h"
+
+#include <string>
+#include <string_view>
+
+namespace srokoved::messages {
+
+// «день не указан, взято 15-е число»; empty for a date read in full.
+std::string_view assumptionReason(DateAssumption assumed);
+
+// «начальная дата «03.2001» прочитана как 15.03.2001: день не указан, взято
+// 15-е число». `name` and `quotedText` as for dateProblem; the date is
+// written in `format`.
+std::string assumedDateNote(std::string_view name, std::string_view quotedText, const DateReading& reading,
+                            const DateFieldFormat& format);
+
+} // namespace srokoved::messages
