@@ -27,8 +27,18 @@ std::string periodInWords(const Period& period)
 {
     constexpr NounForms kYears{"год", "года", "лет"};
     constexpr NounForms kMonths{"месяц", "месяца", "месяцев"};
-    return countWithNoun(period.years, kYears) + ' ' + countWithNoun(period.months, kMonths) +
-           ' ' + daysInWords(period.days);
+    std::string words;
+    const auto add = [&words](long long count, const NounForms& forms) {
+        if (count == 0)
+            return;
+        if (!words.empty())
+            words += ' ';
+        words += countWithNoun(count, forms);
+    };
+    add(period.years, kYears);
+    add(period.months, kMonths);
+    add(period.days, {"день", "дня", "дней"});
+    return words.empty() ? daysInWords(0) : words;
 }
 
 } // namespace srokoved

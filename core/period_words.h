@@ -40,7 +40,8 @@ std::string countWithNoun(long long count, const NounForms& forms);
 // "1 день", "3 дня", "11 дней".
 std::string daysInWords(long long days);
 
-// "1 год 1 месяц 1 день"; every count is written, zeros included.
+// "1 год 1 месяц 1 день", "5 лет 3 дня": a zero count is left out, and a
+// zero period reads "0 дней".
 std::string periodInWords(const Period& period);
 
 } // namespace srokoved

@@ -38,8 +38,10 @@ class PeriodWordsTest : public testing::TestWithParam<WordsCase> {};
 TEST_P(PeriodWordsTest, EachUnitTakesTheFormOfItsCount)
 {
     const WordsCase& c = GetParam();
-    EXPECT_EQ(srokoved::periodInWords(srokoved::Period{c.count, c.count, c.count}),
-              std::string(c.years) + ' ' + c.months + ' ' + c.days);
+    // Zero years and months are left out; a zero period is its days.
+    const std::string expected =
+        c.count == 0 ? std::string(c.days) : std::string(c.years) + ' ' + c.months + ' ' + c.days;
+    EXPECT_EQ(srokoved::periodInWords(srokoved::Period{c.count, c.count, c.count}), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, PeriodWordsTest, testing::ValuesIn(kWords),
@@ -54,7 +56,17 @@ TEST(PeriodInWords, WholePeriods)
     EXPECT_EQ(periodInWords(Period{1, 1, 1}), "1 год 1 месяц 1 день");
     EXPECT_EQ(periodInWords(Period{2, 3, 4}), "2 года 3 месяца 4 дня");
     EXPECT_EQ(periodInWords(Period{5, 11, 21}), "5 лет 11 месяцев 21 день");
-    EXPECT_EQ(periodInWords(Period{0, 0, 0}), "0 лет 0 месяцев 0 дней");
+}
+
+TEST(PeriodInWords, ZeroPartsAreLeftOut)
+{
+    using srokoved::Period;
+    using srokoved::periodInWords;
+    EXPECT_EQ(periodInWords(Period{0, 0, 21}), "21 день");
+    EXPECT_EQ(periodInWords(Period{5, 0, 3}), "5 лет 3 дня");
+    EXPECT_EQ(periodInWords(Period{1, 2, 0}), "1 год 2 месяца");
+    EXPECT_EQ(periodInWords(Period{0, 11, 0}), "11 месяцев");
+    EXPECT_EQ(periodInWords(Period{0, 0, 0}), "0 дней");
 }
 
 } // namespace
