@@ -7,7 +7,10 @@
 
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
 
 #include <exception>
 
@@ -25,6 +28,20 @@ QIcon programIcon()
     return QIcon(QPixmap::fromImage(reader.read()));
 }
 
+// Qt's own texts (file dialogs, print preview, standard context menus,
+// message box buttons) in Russian, whatever the user's locale: the rest of
+// the interface is Russian too. Without the translations installed they
+// stay in English.
+void installQtTranslation(QCoreApplication& application)
+{
+    auto* translation = new QTranslator(&application);
+    if (translation->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        application.installTranslator(translation);
+    else
+        delete translation;
+}
+
 } // namespace
 
 SrokovedApplication::SrokovedApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -36,6 +53,7 @@ SrokovedApplication::SrokovedApplication(int& argc, char** argv) : QApplication(
     setDesktopFileName(QStringLiteral("srokoved"));
 
     setWindowIcon(programIcon());
+    installQtTranslation(*this);
 
     substituteDesignFont();
 }
