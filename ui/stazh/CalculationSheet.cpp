@@ -1,5 +1,6 @@
 #include "CalculationSheet.h"
 
+#include "AfterColon.h"
 #include "CopiedRows.h"
 #include "PeriodColumns.h"
 #include "RowFaultText.h"
@@ -220,7 +221,7 @@ QString exportPdf(const CountedList& list, const QString& path)
     // tried first.
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Не удалось записать файл: %1").arg(file.errorString());
+        return QStringLiteral("Не удалось записать файл: %1").arg(afterColon(file.errorString()));
     file.close();
 
     QPrinter printer(QPrinter::HighResolution);

@@ -4,7 +4,7 @@
 
 EditRowCommand::EditRowCommand(PeriodListModel* model, int row, PeriodRow before,
                                PeriodRow after)
-    : QUndoCommand(QStringLiteral("Правка строки %1").arg(row + 1)), model_(model), row_(row),
+    : QUndoCommand(QStringLiteral("правку строки %1").arg(row + 1)), model_(model), row_(row),
       before_(std::move(before)), after_(std::move(after))
 {
 }
@@ -41,7 +41,7 @@ void InsertRowsCommand::redo()
 
 RemoveRowsCommand::RemoveRowsCommand(PeriodListModel* model,
                                      QList<std::pair<int, PeriodRow>> rows)
-    : QUndoCommand(QStringLiteral("Удаление строк")), model_(model), rows_(std::move(rows))
+    : QUndoCommand(QStringLiteral("удаление строк")), model_(model), rows_(std::move(rows))
 {
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The undoable changes of the period list: one row edited, rows inserted
-// (added or pasted), rows removed.
+// (added or pasted), rows removed. Their texts follow «Отменить» and
+// «Повторить» in the Edit menu, so they are in lower case and the
+// accusative: «Отменить правку строки 1».
 
 #include "PeriodRow.h"
 

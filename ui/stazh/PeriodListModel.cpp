@@ -40,6 +40,17 @@ QString* typedText(PeriodRow& row, PeriodColumn column)
     return nullptr;
 }
 
+// The date field leaves a blank where a digit was not typed («1 .1 .2016»).
+// A date that reads without the blanks is kept in the field's own form, as
+// a pasted one is; anything else stays as typed, for the user to see.
+QString typedDate(const QString& typed, const RowReadingContext& context)
+{
+    QString compact = typed;
+    compact.remove(u' ');
+    const std::optional<srokoved::CivilDate> date = readCellDate(compact, context);
+    return date ? fieldText(*date, context) : typed;
+}
+
 } // namespace
 
 PeriodListModel::PeriodListModel(const RowReadingContext& context, QObject* parent)
@@ -60,7 +71,7 @@ void PeriodListModel::addRow(int at)
     PeriodRow row;
     row.coefficient = defaultCoefficientText(context_);
     undoStack_.push(new InsertRowsCommand(this, std::clamp(at, 0, rowCount()), {row},
-                                          QStringLiteral("Добавление строки")));
+                                          QStringLiteral("добавление строки")));
 }
 
 void PeriodListModel::pasteRows(int at, const PeriodRows& rows)
@@ -68,7 +79,7 @@ void PeriodListModel::pasteRows(int at, const PeriodRows& rows)
     if (rows.isEmpty())
         return;
     undoStack_.push(new InsertRowsCommand(this, std::clamp(at, 0, rowCount()), rows,
-                                          QStringLiteral("Вставка строк")));
+                                          QStringLiteral("вставку строк")));
 }
 
 void PeriodListModel::removeRowsAt(QList<int> rows)
@@ -243,7 +254,9 @@ bool PeriodListModel::setData(const QModelIndex& index, const QVariant& value, i
         QString* text = typedText(after, columnOf(index));
         if (text == nullptr)
             return false;
-        *text = value.toString();
+        const PeriodColumn column = columnOf(index);
+        const bool date = column == PeriodColumn::Start || column == PeriodColumn::End;
+        *text = date ? typedDate(value.toString(), context_) : value.toString();
     } else {
         return false;
     }

@@ -1,6 +1,6 @@
 #include "PeriodListWindow.h"
 
-#include "ApplicationTitle.h"
+#include "AfterColon.h"
 #include "CalculationSheet.h"
 #include "CellEditors.h"
 #include "CopiedRows.h"
@@ -8,6 +8,7 @@
 #include "FormScaling.h"
 #include "PeriodListFile.h"
 #include "PeriodListModel.h"
+#include "PeriodTableView.h"
 #include "ProgramSkin.h"
 #include "RowFaultText.h"
 #include "TableRows.h"
@@ -18,6 +19,7 @@
 
 #include "period_words.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFile>
@@ -25,6 +27,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -36,6 +39,9 @@ namespace {
 
 const QString kLastDayIncludedKey = QStringLiteral("periodList/lastDayIncluded");
 const QString kOverlapsCountOnceKey = QStringLiteral("periodList/overlapsCountOnce");
+// The window's title, and the caption of its own message boxes: the user
+// sees which window asks, not the main window's program title.
+const QString kWindowTitle = QStringLiteral("Стаж по периодам");
 
 int column(PeriodColumn value)
 {
@@ -53,6 +59,10 @@ PeriodListWindow::PeriodListWindow(QWidget* parent)
     // Before the skin, as in the main window: under a style sheet the window
     // font no longer reaches the controls.
     scaleFormToResolution(this, screen()->logicalDotsPerInch(), {});
+    // Menus and dialogs are windows of their own and would take the system
+    // font, larger than this window's.
+    for (const char* kind : {"QMenu", "QDialog"})
+        QApplication::setFont(font(), kind);
 
     skinManager_->setSkinDirectory(TsSkinManager::defaultSkinDirectory());
     skinManager_->setSkinName(kProgramSkinName);
@@ -86,6 +96,18 @@ PeriodListWindow::~PeriodListWindow()
 {
     model_->undoStack()->disconnect(this);
     model_->disconnect(this);
+}
+
+bool PeriodListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier && field != nullptr &&
+            isAncestorOf(field))
+            event->accept();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 bool PeriodListWindow::isModified() const
@@ -130,11 +152,12 @@ void PeriodListWindow::connectActions()
     menuEdit->insertSeparator(first);
 
     actionAddRow->setShortcuts({QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_N)});
-    // These keys belong to the table only: in the ФИО field and in a cell
-    // being edited they keep their meaning for the text.
-    for (QAction* action : {actionDeleteRows, actionCopy, actionPaste, actionSelectAll})
-        action->setShortcutContext(Qt::WidgetShortcut);
+    // The table's keys work wherever the focus is in the window, a check box
+    // included. A text field (the ФИО field, a cell being edited) claims
+    // Ctrl+V, Ctrl+C, Ctrl+A and Delete for its text before they get here.
+    // Insert is claimed for them here, as the fields do not claim it.
     periodTable->addActions({actionAddRow, actionDeleteRows, actionCopy, actionPaste, actionSelectAll});
+    qApp->installEventFilter(this);
     periodTable->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     connect(actionAddRow, &QAction::triggered, this, &PeriodListWindow::addRow);
@@ -142,6 +165,8 @@ void PeriodListWindow::connectActions()
     connect(actionCopy, &QAction::triggered, this, &PeriodListWindow::copyRows);
     connect(actionPaste, &QAction::triggered, this, &PeriodListWindow::pasteRows);
     connect(actionSelectAll, &QAction::triggered, periodTable, &QTableView::selectAll);
+    connect(periodTable, &PeriodTableView::rowWantedAfterLast, this,
+            [this] { model_->addRow(model_->rowCount()); });
     connect(actionOpen, &QAction::triggered, this, &PeriodListWindow::openWithDialog);
     connect(actionSave, &QAction::triggered, this, &PeriodListWindow::save);
     connect(actionSaveAs, &QAction::triggered, this, &PeriodListWindow::saveWithDialog);
@@ -205,7 +230,7 @@ void PeriodListWindow::showCurrentRowState()
         if (current.fault != RowFault::None && current.fault != RowFault::Blank) {
             statusLine->showMessage(QStringLiteral("Строка %1 не учтена: %2")
                                        .arg(row + 1)
-                                       .arg(current.reason));
+                                       .arg(afterColon(current.reason)));
             return;
         }
         if (current.overlapCount > 0) {
@@ -227,7 +252,7 @@ void PeriodListWindow::updateTitle()
 {
     const QString file =
         filePath_.isEmpty() ? QString() : QStringLiteral(" — ") + QFileInfo(filePath_).fileName();
-    setWindowTitle(QStringLiteral("Стаж по периодам") + file + QStringLiteral("[*]"));
+    setWindowTitle(kWindowTitle + file + QStringLiteral("[*]"));
     setWindowModified(isModified());
 }
 
@@ -284,7 +309,7 @@ void PeriodListWindow::pasteText(const QString& text)
     const QModelIndex current = periodTable->currentIndex();
     int at = current.isValid() ? current.row() + 1 : model_->rowCount();
     QUndoStack* undoStack = model_->undoStack();
-    undoStack->beginMacro(QStringLiteral("Вставка строк"));
+    undoStack->beginMacro(QStringLiteral("вставку строк"));
     if (current.isValid() && isBlank(model_->rows().value(current.row()))) {
         model_->removeRowsAt({current.row()});
         --at;
@@ -293,15 +318,26 @@ void PeriodListWindow::pasteText(const QString& text)
     undoStack->endMacro();
     if (personEdit->text().trimmed().isEmpty())
         personEdit->setText(pasted.person);
-    periodTable->setCurrentIndex(model_->index(at, column(PeriodColumn::Start)));
+    selectRows(at, static_cast<int>(pasted.rows.size()));
     statusLine->showMessage(QStringLiteral("Вставлено строк: %1").arg(pasted.rows.size()));
+}
+
+// Exactly these rows, whatever modifier keys are still held from the
+// shortcut: setCurrentIndex would add to the old selection under Ctrl or
+// Shift, and a Delete after the paste would take rows that were not pasted.
+void PeriodListWindow::selectRows(int first, int count)
+{
+    const QModelIndex start = model_->index(first, column(PeriodColumn::Start));
+    const QItemSelection rows(start, model_->index(first + count - 1, kPeriodColumnCount - 1));
+    periodTable->selectionModel()->setCurrentIndex(start, QItemSelectionModel::NoUpdate);
+    periodTable->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
 }
 
 QString PeriodListWindow::openFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Не удалось открыть «%1»: %2").arg(path, file.errorString());
+        return QStringLiteral("Не удалось открыть «%1»: %2").arg(path, afterColon(file.errorString()));
     const TableRows opened = periodListFromFileBytes(file.readAll(), model_->context());
     if (opened.rows.isEmpty())
         return QStringLiteral("В файле «%1» нет периодов").arg(QFileInfo(path).fileName());
@@ -323,10 +359,10 @@ QString PeriodListWindow::saveFile(const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, file.errorString());
+        return QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, afterColon(file.errorString()));
     file.write(periodListFileBytes(personEdit->text(), model_->rows(), model_->context()));
     if (!file.commit())
-        return QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, file.errorString());
+        return QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, afterColon(file.errorString()));
     filePath_ = path;
     savedPerson_ = personEdit->text();
     model_->undoStack()->setClean();
@@ -356,7 +392,7 @@ bool PeriodListWindow::mayDiscardChanges()
 {
     if (!isModified())
         return true;
-    QMessageBox box(QMessageBox::Question, applicationTitle(),
+    QMessageBox box(QMessageBox::Question, kWindowTitle,
                     QStringLiteral("Список периодов изменён. Сохранить изменения?"),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
@@ -431,7 +467,9 @@ bool PeriodListWindow::reportFailure(const QString& failure)
 {
     if (failure.isEmpty())
         return true;
-    WindowMessageBox::showAndWait(QMessageBox::Warning, failure, *skinManager_, this);
+    WindowMessageBox box(QMessageBox::Warning, failure, *skinManager_, this);
+    box.setWindowTitle(kWindowTitle);
+    box.exec();
     return false;
 }
 

@@ -38,6 +38,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void sizeColumns();
@@ -48,6 +49,7 @@ private:
     void showCurrentRowState();
     void updateTitle();
     void focusFirstCell();
+    void selectRows(int first, int count);
 
     void addRow();
     void deleteRows();

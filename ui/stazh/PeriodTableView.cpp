@@ -48,3 +48,33 @@ void PeriodTableView::keyPressEvent(QKeyEvent* event)
     }
     QTableView::keyPressEvent(event);
 }
+
+QModelIndex PeriodTableView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = currentIndex();
+    if ((action != MoveNext && action != MovePrevious) || !current.isValid())
+        return QTableView::moveCursor(action, modifiers);
+    const int columns = model()->columnCount();
+    const int step = action == MoveNext ? 1 : -1;
+    long long place = static_cast<long long>(current.row()) * columns + current.column();
+    bool rowAsked = false;
+    for (;;) {
+        place += step;
+        if (place < 0)
+            return current;
+        if (place >= static_cast<long long>(model()->rowCount()) * columns) {
+            if (rowAsked)
+                return current;
+            rowAsked = true;
+            emit rowWantedAfterLast();
+            if (place >= static_cast<long long>(model()->rowCount()) * columns)
+                return current;
+        }
+        const QModelIndex candidate =
+            model()->index(static_cast<int>(place / columns), static_cast<int>(place % columns));
+        const Qt::ItemFlags flags = candidate.flags();
+        if (!isColumnHidden(candidate.column()) &&
+            (flags & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+            return candidate;
+    }
+}

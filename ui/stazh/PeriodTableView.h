@@ -1,7 +1,8 @@
 #pragma once
 // The table of periods: typing in a cell starts editing it, F2 edits it as
 // it is, Enter outside an editor moves on to the next cell, as Tab does, and
-// Ctrl+Tab leaves the table.
+// Ctrl+Tab leaves the table. Tab stops only at cells that take input, and
+// Tab past the last one asks for a new row.
 
 #include <QTableView>
 
@@ -14,6 +15,11 @@ public:
     // when nothing is selected.
     QList<int> chosenRows() const;
 
+signals:
+    // Tab (or Enter) went past the last cell; a row added now is moved to.
+    void rowWantedAfterLast();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 };

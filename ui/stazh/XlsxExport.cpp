@@ -1,5 +1,6 @@
 #include "XlsxExport.h"
 
+#include "AfterColon.h"
 #include "CopiedRows.h"
 #include "PeriodColumns.h"
 #include "RowFaultText.h"
@@ -108,7 +109,7 @@ private:
         text(sheetRow, Length,
              count.fault == RowFault::None
                  ? lengthText(count)
-                 : QStringLiteral("не учтён: ") + count.reason);
+                 : QStringLiteral("не учтён: ") + afterColon(count.reason));
     }
 
     lxw_workbook* workbook_;
@@ -130,6 +131,6 @@ QString exportXlsx(const CountedList& list, const QString& path)
     SheetWriter(workbook, list).write();
     const lxw_error error = workbook_close(workbook);
     if (error != LXW_NO_ERROR)
-        return QStringLiteral("Не удалось записать файл: %1").arg(QString::fromUtf8(lxw_strerror(error)));
+        return QStringLiteral("Не удалось записать файл: %1").arg(afterColon(QString::fromUtf8(lxw_strerror(error))));
     return {};
 }

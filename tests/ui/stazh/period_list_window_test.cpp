@@ -13,9 +13,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
+#include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QProcess>
 #include <QSettings>
 #include <QStatusBar>
@@ -127,7 +131,7 @@ private slots:
         QVERIFY(control<QCheckBox>(*window, "overlapsCountOnce")->isChecked());
         QCOMPARE(cellText(*window, 0, kCoefficient), QStringLiteral("1,0"));
         QCOMPARE(totalShown(*window), QStringLiteral("00л00м00д"));
-        QCOMPARE(control<QLabel>(*window, "totalWords")->text(), QStringLiteral("0 лет 0 месяцев 0 дней"));
+        QCOMPARE(control<QLabel>(*window, "totalWords")->text(), QStringLiteral("0 дней"));
         QVERIFY(!window->isModified());
     }
 
@@ -165,7 +169,7 @@ private slots:
         QCOMPARE(cellText(*window, 0, kEnd), QStringLiteral("31.08.2010"));
         QCOMPARE(cellText(*window, 0, kLength), QStringLiteral("05л00м00д"));
         QCOMPARE(totalShown(*window), QStringLiteral("05л00м00д"));
-        QCOMPARE(control<QLabel>(*window, "totalWords")->text(), QStringLiteral("5 лет 0 месяцев 0 дней"));
+        QCOMPARE(control<QLabel>(*window, "totalWords")->text(), QStringLiteral("5 лет"));
 
         pressKey(Qt::Key_Escape);
         window->table()->setFocus();
@@ -300,8 +304,8 @@ private slots:
         QTest::addColumn<bool>("countOnce");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("words");
-        QTest::newRow("shared days once") << true << "01л02м00д" << "1 год 2 месяца 0 дней";
-        QTest::newRow("shared days twice") << false << "01л03м00д" << "1 год 3 месяца 0 дней";
+        QTest::newRow("shared days once") << true << "01л02м00д" << "1 год 2 месяца";
+        QTest::newRow("shared days twice") << false << "01л03м00д" << "1 год 3 месяца";
     }
 
     void totals()
@@ -359,7 +363,7 @@ private slots:
         QCOMPARE(cellText(*window, 1, kLength), QString());
         window->table()->setCurrentIndex(window->model()->index(1, kStart));
         QCOMPARE(control<QStatusBar>(*window, "statusLine")->currentMessage(),
-                 QStringLiteral("Строка 2 не учтена: ") + reason);
+                 QStringLiteral("Строка 2 не учтена: ") + reason.left(1).toLower() + reason.mid(1));
     }
 
     void undoAndRedo_data()
@@ -530,9 +534,9 @@ private slots:
         QVERIFY(sheet.contains(QStringLiteral("<v>1.5</v>")));
         for (const QString& expected : {QStringLiteral("Расчёт стажа"), QStringLiteral("Петрова Анна Сергеевна"),
                                        QStringLiteral("школа"), QStringLiteral("31.02.2020"),
-                                       QStringLiteral("не учтён: Дата начала «31.02.2020»: в феврале 2020 года 29 дней"),
+                                       QStringLiteral("не учтён: дата начала «31.02.2020»: в феврале 2020 года 29 дней"),
                                        QStringLiteral("Итого"), QStringLiteral("07л06м00д"),
-                                       QStringLiteral("7 лет 6 месяцев 0 дней")})
+                                       QStringLiteral("7 лет 6 месяцев")})
             QVERIFY2(strings.contains(expected), qPrintable(expected));
     }
 
@@ -552,7 +556,7 @@ private slots:
                                        QStringLiteral("последний день включительно: да"),
                                        QStringLiteral("01.12.2000"), QStringLiteral("вторая"),
                                        QStringLiteral("третья"), QStringLiteral("Итого: 01л02м00д"),
-                                       QStringLiteral("1 год 2 месяца 0 дней")})
+                                       QStringLiteral("1 год 2 месяца")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
     }
 
@@ -572,6 +576,208 @@ private slots:
         QCOMPARE(watcher.boxes().size(), 1);
     }
 
+    // Ctrl+Home then Ctrl+V: the old first row was selected before the
+    // paste and must not be after it, or Delete takes it too.
+    void pastedRowsAloneAreSelected()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->model()->resetRows({row("01.01.2000", "31.12.2000", "1", "старая")});
+        window->table()->setFocus();
+        pressKey(Qt::Key_Home, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(QStringLiteral("01.01.2001\t31.12.2001\n"
+                                                             "01.01.2002\t31.12.2002\n"));
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window->model()->rowCount(), 3);
+        QCOMPARE(static_cast<PeriodTableView*>(window->table())->chosenRows(), (QList<int>{1, 2}));
+        pressKey(Qt::Key_Delete);
+        QCOMPARE(window->model()->rows(), (PeriodRows{row("01.01.2000", "31.12.2000", "1", "старая")}));
+    }
+
+    // The date field shows blanks for digits not typed; the cell keeps the
+    // date whole.
+    void typedDateWithoutZerosIsStoredWhole()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        typeKeys(QStringLiteral("1.1.2016"));
+        pressKey(Qt::Key_Tab);
+        typeKeys(QStringLiteral("9.3.2016"));
+        pressKey(Qt::Key_Return);
+        QCOMPARE(cellText(*window, 0, kStart), QStringLiteral("01.01.2016"));
+        QCOMPARE(cellText(*window, 0, kEnd), QStringLiteral("09.03.2016"));
+        QVERIFY(window->copiedText().contains(QStringLiteral("01.01.2016\t09.03.2016\t")));
+    }
+
+    void tableKeysWorkAcrossTheWindow_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("reachesTable");
+        QTest::newRow("check box") << "overlapsCountOnce" << true;
+        QTest::newRow("table") << "periodTable" << true;
+        QTest::newRow("ФИО field keeps them for its text") << "personEdit" << false;
+    }
+
+    void tableKeysWorkAcrossTheWindow()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, reachesTable);
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->pasteText(kOverlappingRows);
+        window->table()->clearSelection();
+        window->table()->setCurrentIndex(window->model()->index(0, kStart));
+        QWidget* focused = control(*window, qPrintable(focus));
+        focused->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focused);
+        const PeriodRows before = window->model()->rows();
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("01.01.2005\t31.12.2005\n"));
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window->model()->rowCount(), reachesTable ? 4 : 3);
+        pressKey(Qt::Key_Insert);
+        QCOMPARE(window->model()->rowCount(), reachesTable ? 5 : 3);
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        pressKey(Qt::Key_Delete);
+        QCOMPARE(window->model()->rowCount(), reachesTable ? 0 : 3);
+        if (!reachesTable) {
+            QCOMPARE(window->model()->rows(), before);
+            QCOMPARE(control<QLineEdit>(*window, "personEdit")->text(), QString());
+        }
+        QGuiApplication::clipboard()->clear();
+        window->model()->resetRows(before);
+        focused->setFocus();
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        pressKey(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Начало\t")), reachesTable);
+    }
+
+    // Tab goes by the cells that take input, over «Стаж»; past the last
+    // cell it adds a row, and Shift+Tab goes back.
+    void tabStopsAtCellsThatTakeInput()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->pasteText(QStringLiteral("01.01.2000\t31.12.2000\n01.01.2001\t31.12.2001\n"));
+        QTableView& table = *window->table();
+        table.setFocus();
+        table.setCurrentIndex(window->model()->index(0, kNote));
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(table.currentIndex(), window->model()->index(1, kStart));
+        // Shift+Tab as the platform delivers it; QTest has no text for it.
+        QKeyEvent backtab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &backtab);
+        QCOMPARE(table.currentIndex(), window->model()->index(0, kNote));
+
+        table.setCurrentIndex(window->model()->index(1, kNote));
+        typeKeys(QStringLiteral("plant"));
+        pressKey(Qt::Key_Tab);
+        QCOMPARE(window->model()->rowCount(), 3);
+        QCOMPARE(cellText(*window, 1, kNote), QStringLiteral("plant"));
+        QCOMPARE(table.currentIndex(), window->model()->index(2, kStart));
+        QCOMPARE(cellText(*window, 2, kCoefficient), QStringLiteral("1,0"));
+        // One step back undoes the added row alone.
+        window->model()->undoStack()->undo();
+        QCOMPARE(window->model()->rowCount(), 2);
+        QCOMPARE(cellText(*window, 1, kNote), QStringLiteral("plant"));
+    }
+
+    // The undo menu reads as a sentence; the window's boxes carry its own
+    // title and continue a sentence after a colon in lower case.
+    void wordingOfUndoAndBoxes()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->pasteText(kOverlappingRows);
+        QAction* undo = control<QMenu>(*window, "menuEdit")->actions().value(0);
+        QAction* redo = control<QMenu>(*window, "menuEdit")->actions().value(1);
+        window->table()->setCurrentIndex(window->model()->index(0, kNote));
+        typeKeys(QStringLiteral("X"));
+        pressKey(Qt::Key_Return);
+        window->model()->undoStack()->undo();
+        QCOMPARE(redo->text(), QStringLiteral("&Повторить правку строки 1"));
+        pressKey(Qt::Key_Escape);
+        window->table()->selectRow(1);
+        pressKey(Qt::Key_Delete);
+        QCOMPARE(undo->text(), QStringLiteral("&Отменить удаление строк"));
+
+        MessageBoxWatcher watcher(Qt::Key_Escape);
+        QTemporaryDir folder;
+        QVERIFY(!window->openAndReport(folder.filePath(QStringLiteral("нет.csv"))));
+        QVERIFY(!window->close());
+        QCOMPARE(watcher.boxes().size(), 2);
+        for (const ShownMessageBox& box : watcher.boxes())
+            QCOMPARE(box.caption, QStringLiteral("Стаж по периодам"));
+        const QString failure = watcher.boxes().first().text;
+        const qsizetype colon = failure.lastIndexOf(QStringLiteral(": "));
+        QVERIFY2(colon > 0 && failure.at(colon + 2).isLower(), qPrintable(failure));
+        window->model()->undoStack()->setClean();
+    }
+
+    // Qt's own menus and dialogs speak Russian, in the window's font.
+    void qtTextsAreRussianInTheWindowsFont()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        QLineEdit* person = control<QLineEdit>(*window, "personEdit");
+        const std::unique_ptr<QMenu> menu(person->createStandardContextMenu());
+        QStringList items;
+        for (const QAction* action : menu->actions())
+            items << action->text();
+        const QString shown = items.join(u'|').remove(u'&');
+        QVERIFY2(shown.contains(QStringLiteral("Отменить")) && shown.contains(QStringLiteral("Вставить")) &&
+                     shown.contains(QStringLiteral("Выделить всё")),
+                 qPrintable(shown));
+        // As before they are shown.
+        menu->ensurePolished();
+        QCOMPARE(menu->font(), window->font());
+
+        QFileDialog dialog(window.get());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.ensurePolished();
+        QCOMPARE(dialog.font(), window->font());
+        const auto labels = dialog.findChildren<QLabel*>();
+        QStringList texts;
+        for (const QLabel* label : labels)
+            texts << label->text();
+        QVERIFY2(texts.contains(QStringLiteral("Перейти к:")), qPrintable(texts.join(u'|')));
+    }
+
+    void summaryHoldsItsLayout_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("1") << 1;
+        QTest::newRow("1000") << 1000;
+        QTest::newRow("100000") << 100000;
+    }
+
+    // Counts of any width neither push the total away from «Итого:» nor run
+    // into each other.
+    void summaryHoldsItsLayout()
+    {
+        QFETCH(int, rows);
+        const auto window = openWindow();
+        QVERIFY(window);
+        // One day each, none shared: the layout alone is under test.
+        PeriodRows list;
+        const QDate first(1800, 1, 1);
+        for (int i = 0; i < rows; ++i) {
+            const QString day = first.addDays(i).toString(QStringLiteral("dd.MM.yyyy"));
+            list.append(row(day, day, "1", ""));
+        }
+        window->model()->resetRows(list);
+        QApplication::processEvents();
+        const QLabel* caption = control<QLabel>(*window, "totalCaption");
+        const QLabel* figures = control<QLabel>(*window, "totalFigures");
+        const QLabel* counted = control<QLabel>(*window, "countedText");
+        const QLabel* overlaps = control<QLabel>(*window, "overlapDaysText");
+        QCOMPARE(counted->text(), QStringLiteral("Учтено периодов: %1 из %1").arg(rows));
+        const int gap = figures->x() - (caption->x() + caption->width());
+        QVERIFY2(gap >= 0 && gap <= caption->fontMetrics().height(), qPrintable(QString::number(gap)));
+        QVERIFY(overlaps->x() >= counted->x() + counted->sizeHint().width() + counted->fontMetrics().height());
+        QVERIFY(overlaps->width() >= overlaps->sizeHint().width());
+    }
+
     // Run again at 120 and 144 pixels per inch: nothing clipped.
     void layoutAtResolution()
     {
@@ -579,12 +785,14 @@ private slots:
         QVERIFY(window);
         window->pasteText(kOverlappingRows);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // The layout follows the new texts on the event loop's next pass.
+        QApplication::processEvents();
         const auto labels = window->findChildren<QLabel*>();
         for (const QLabel* label : labels)
             if (label->isVisible())
                 QVERIFY2(label->width() >= label->sizeHint().width() &&
                              label->height() >= label->minimumSizeHint().height(),
-                         qPrintable(label->objectName()));
+                         qPrintable(label->objectName() + QStringLiteral(" %1x%2 wants %3x%4").arg(label->width()).arg(label->height()).arg(label->sizeHint().width()).arg(label->minimumSizeHint().height())));
         const auto boxes = window->findChildren<QCheckBox*>();
         for (const QCheckBox* box : boxes)
             QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->objectName()));
