@@ -21,9 +21,14 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// A loop rather than all_of(isDigit): all_of takes the function by pointer
+// and calls it for every character of every date of a table.
 bool allDigits(std::string_view text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
+    for (const char c : text)
+        if (!isDigit(c))
+            return false;
+    return !text.empty();
 }
 
 int numberOf(std::string_view digits)
