@@ -4,6 +4,7 @@
 #include "extended.h"
 #include "period_between.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -49,30 +50,38 @@ WholeAndRest splitWhole(double t, double unit)
     return {static_cast<std::int64_t>(whole), rest};
 }
 
-// The scaling below for the common case, a coefficient in (1, 2) and a
+// The scaling below for the common case, a coefficient in (1, 1024) and a
 // period of non-negative counts under 170 years and 1024 days, in 64-bit
-// integers. There c is M / 2^52 for a whole M below 2^53, so every product
-// and sum of the extended procedure is a whole number of 2^-52 below 2^64:
-// all of them are exact, the month count t is the double product, and the
-// day sum is (days * M + rest * 30 * 2^52) / 2^52 with rest a whole number
-// of 2^-52 (t is 0 or above 1). Empty outside that case.
+// integers. With c in [2^j, 2^(j+1)), c is M / 2^s for a whole M below 2^53
+// and s = 52 - j, so every product and sum of the extended procedure is a
+// whole number of 2^-s below 2^64: all of them are exact, the month count t
+// is the double product, and the day sum is (days * M + rest * 30 * 2^s) /
+// 2^s, rest being a whole number of 2^-s as t is 0 or at least 2^j. Empty
+// outside that case.
 std::optional<Period> scaleCommonPeriod(const Period& period, double coefficient)
 {
     const std::int64_t monthCount = std::int64_t{period.years} * 12 + period.months;
-    if (!(coefficient < 2.0) || period.years < 0 || period.months < 0 || period.days < 0 || monthCount >= 2048 ||
+    if (!(coefficient < 1024.0) || period.years < 0 || period.months < 0 || period.days < 0 || monthCount >= 2048 ||
         period.days >= 1024)
         return std::nullopt;
     const double t = static_cast<double>(monthCount) * coefficient;
     const WholeAndRest years = splitWhole(t, 12.0);
     const WholeAndRest months = splitWhole(years.rest, 1.0);
-    constexpr double kUnitsPerOne = 4503599627370496.0;  // 2^52
-    const auto m = static_cast<std::uint64_t>(coefficient * kUnitsPerOne);
-    const auto rest = static_cast<std::uint64_t>(months.rest * kUnitsPerOne);
+
+    constexpr int kFractionBits = 52;
+    constexpr int kBias = 1023;
+    const auto bits = std::bit_cast<std::uint64_t>(coefficient);
+    const int shift = kFractionBits - (static_cast<int>(bits >> kFractionBits) - kBias);
+    const std::uint64_t one = std::uint64_t{1} << kFractionBits;
+    const std::uint64_t m = (bits & (one - 1)) | one;
+    const double unitsPerOne = std::bit_cast<double>(static_cast<std::uint64_t>(kBias + shift) << kFractionBits);
+    const auto rest = static_cast<std::uint64_t>(months.rest * unitsPerOne);
     const std::uint64_t daySum = static_cast<std::uint64_t>(period.days) * m + rest * 30;
-    std::uint64_t days = daySum >> 52;
-    const std::uint64_t fraction = daySum & ((std::uint64_t{1} << 52) - 1);
-    constexpr std::uint64_t kHalf = std::uint64_t{1} << 51;
-    if (fraction > kHalf || (fraction == kHalf && (days & 1) != 0))
+
+    std::uint64_t days = daySum >> shift;
+    const std::uint64_t fraction = daySum & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    if (fraction > half || (fraction == half && (days & 1) != 0))
         ++days;
     return normalisePeriod({years.whole, months.whole, static_cast<std::int64_t>(days)});
 }

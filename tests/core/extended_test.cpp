@@ -335,7 +335,7 @@ public:
         case 3:  // s within a few units of 2^31 or of -2^31
             return std::abs((2147483647.5 + samples_.uniform(-3, 3) * 0.5) / days) + samples_.uniform(-8, 8) * 0x1p-40;
         case 4:  // dyadic coefficients put day sums on halves
-            return 1 + samples_.uniform(1, 1 << 12) / 8192.0;
+            return (1 + samples_.uniform(1, 1 << 12) / 8192.0) * (1 << samples_.uniform(0, 10));
         case 5:
             return 1 + samples_.unit() * 1e-9;
         default:
