@@ -1,14 +1,13 @@
 #include "ErrorReport.h"
 
 #include "ApplicationTitle.h"
+#include "error_report_text.h"
 
 #include <QMessageBox>
 
 QString errorReportText(const QString& message)
 {
-    if (!message.isEmpty() && message.back() > QChar(u'.'))
-        return message + u'.';
-    return message;
+    return QString::fromStdString(srokoved::desk::errorReportText(message.toStdString()));
 }
 
 void showErrorReport(const QString& message)

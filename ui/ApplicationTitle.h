@@ -5,11 +5,11 @@
 // integration appends that name to every window caption, which would spoil
 // the main window's "title, two blanks, web address".
 
-#include "srokoved_version.h"
+#include "window_texts.h"
 
 #include <QString>
 
 inline QString applicationTitle()
 {
-    return QStringLiteral("Сроковед. ") + QString::fromUtf8(srokoved::kVersion);
+    return QString::fromStdString(srokoved::desk::applicationTitle());
 }

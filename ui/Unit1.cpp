@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include "ApplicationTitle.h"
-#include "DateInputMessage.h"
 #include "DesignedFontSizes.h"
 #include "FormScaling.h"
 #include "PeriodListLauncher.h"
@@ -11,10 +10,7 @@
 #include "TsSkinProvider.h"
 #include "WindowMessageBox.h"
 
-#include "coefficient_reader.h"
-#include "errors.h"
-#include "period_between.h"
-#include "shared_messages.h"
+#include "window_texts.h"
 
 #include <QDate>
 #include <QLocale>
@@ -22,22 +18,20 @@
 #include <QScreen>
 
 #include <string>
-#include <utility>
 
 namespace {
 
 const QPoint kDesignedPosition(192, 107);
-const QString kWebAddress = QStringLiteral("srokoved.example.org");
-
-std::string utf8(const QString& text)
-{
-    return text.toStdString();
-}
 
 srokoved::CivilDate today()
 {
     const QDate date = QDate::currentDate();
     return {date.year(), date.month(), date.day()};
+}
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -51,7 +45,7 @@ TForm1::TForm1(QWidget* parent)
 {
     setupUi(this);
     // The title carries the version, which only the build knows.
-    setWindowTitle(applicationTitle() + QStringLiteral("  ") + kWebAddress);
+    setWindowTitle(QString::fromStdString(srokoved::desk::windowCaption()));
     applyDesignedFontSizes(this);
     // Before the skin: once a style sheet is in effect, Qt no longer passes
     // the window font on to the controls that use it.
@@ -123,57 +117,50 @@ void TForm1::changeEvent(QEvent* event)
 
 QString TForm1::coefficientResetText() const
 {
-    return QStringLiteral("1") + QString::fromStdString(regionalSettings_.decimalSeparator) + QStringLiteral("0");
+    return QString::fromStdString(srokoved::desk::coefficientResetText(regionalSettings_));
 }
 
+// Errors the command throws escape on purpose: the application's error
+// report words them.
 void TForm1::sSpeedButton1Click()
 {
-    resetUnconvertibleCoefficient();
-    if (!dateFieldsReadable())
-        return;
-
-    const srokoved::CivilDate end = *Date2->date();
-    const srokoved::CivilDate start = *Date1->date();
-    // Only a warning: the period of reversed dates is shown all the same.
-    if (start > end)
-        WindowMessageBox::showAndWait(QMessageBox::NoIcon,
-                                      QString::fromUtf8(srokoved::messages::kReversedDates),
-                                      *sSkinManager1, this);
-
-    // koef may have been reset above, so it is read only now. A value beyond
-    // the double range throws here, on purpose unhandled: the application's
-    // error report words it.
-    const double coefficient =
-        srokoved::readCoefficient(utf8(koef->text()), regionalSettings_.decimalSeparator);
-    const srokoved::Period period = srokoved::periodBetween(start, end, coefficient);
-    Edit1->setText(QString::fromStdString(srokoved::formatPeriod(period)));
+    srokoved::desk::calculate(*this, regionalSettings_, QDate::currentDate().year());
 }
 
-// Text that is no number is replaced silently. Only the conversion is
-// tested: a value too large for a double passes here and fails when used.
-void TForm1::resetUnconvertibleCoefficient()
+QLineEdit* TForm1::field(srokoved::desk::Field field) const
 {
-    try {
-        srokoved::convertCoefficient(utf8(koef->text()), regionalSettings_.decimalSeparator);
-    } catch (const srokoved::CoreError&) {
-        koef->setText(coefficientResetText());
+    switch (field) {
+    case srokoved::desk::Field::Start:
+        return Date1;
+    case srokoved::desk::Field::End:
+        return Date2;
+    case srokoved::desk::Field::Coefficient:
+        return koef;
+    case srokoved::desk::Field::Result:
+        break;
     }
+    return Edit1;
 }
 
-// An unreadable field would count as 30.12.1899 and give a plainly wrong
-// period; the user is told which field and how to type it, and the text
-// stays as typed for mending.
-bool TForm1::dateFieldsReadable()
+// The date fields are read as shown, blanks of the mask included.
+std::string TForm1::fieldText(srokoved::desk::Field which) const
 {
-    for (const auto& [field, caption] : {std::pair{Date1, sLabel1}, std::pair{Date2, sLabel2}}) {
-        if (field->date())
-            continue;
-        WindowMessageBox::showAndWait(
-            QMessageBox::Warning,
-            unreadableDateMessage(caption->text(), field->displayText(), field->fieldFormat()),
-            *sSkinManager1, this);
-        field->setFocus();
-        return false;
-    }
-    return true;
+    return field(which)->displayText().toStdString();
+}
+
+void TForm1::setFieldText(srokoved::desk::Field which, std::string_view text)
+{
+    field(which)->setText(fromUtf8(text));
+}
+
+void TForm1::showMessage(srokoved::desk::BoxIcon icon, std::string_view text)
+{
+    WindowMessageBox::showAndWait(
+        icon == srokoved::desk::BoxIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+        fromUtf8(text), *sSkinManager1, this);
+}
+
+void TForm1::focusField(srokoved::desk::Field which)
+{
+    field(which)->setFocus();
 }

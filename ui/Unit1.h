@@ -3,6 +3,7 @@
 
 #include "ui_Unit1.h"
 
+#include "calculate_command.h"
 #include "regional_settings.h"
 
 #include <QWidget>
@@ -10,7 +11,7 @@
 class TsSkinManager;
 class TsSkinProvider;
 
-class TForm1 : public QWidget, private Ui::TForm1 {
+class TForm1 : public QWidget, private Ui::TForm1, private srokoved::desk::CalculatorWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -28,9 +29,14 @@ private:
     void showPanelMenu(const QPoint& position);
     void fitLabelsToText();
 
-    void resetUnconvertibleCoefficient();
-    bool dateFieldsReadable();
     QString coefficientResetText() const;
+
+    // The fields and boxes as the "=" command sees them.
+    QLineEdit* field(srokoved::desk::Field field) const;
+    std::string fieldText(srokoved::desk::Field field) const override;
+    void setFieldText(srokoved::desk::Field field, std::string_view text) override;
+    void showMessage(srokoved::desk::BoxIcon icon, std::string_view text) override;
+    void focusField(srokoved::desk::Field field) override;
 
     TsSkinManager* sSkinManager1;
     TsSkinProvider* sSkinProvider1;

@@ -5,6 +5,7 @@
 #include "QtDates.h"
 #include "RegionalSettings.h"
 #include "date_field.h"
+#include "date_field_editing.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -118,25 +119,37 @@ QCalendarWidget* TsDateEdit::calendar() const
 
 void TsDateEdit::keyPressEvent(QKeyEvent* event)
 {
-    const Qt::KeyboardModifiers chord = event->modifiers() &
-        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    srokoved::desk::DateFieldKeyPress press;
     const bool fromKeypad = event->modifiers().testFlag(Qt::KeypadModifier);
+    if (event->key() == Qt::Key_Down)
+        press.key = srokoved::desk::DateFieldKey::Down;
+    else if (fromKeypad && event->key() == Qt::Key_Plus)
+        press.key = srokoved::desk::DateFieldKey::KeypadAdd;
+    else if (fromKeypad && event->key() == Qt::Key_Minus)
+        press.key = srokoved::desk::DateFieldKey::KeypadSubtract;
+    press.shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    press.control = event->modifiers().testFlag(Qt::ControlModifier);
+    press.alt = event->modifiers().testFlag(Qt::AltModifier);
+    press.meta = event->modifiers().testFlag(Qt::MetaModifier);
+    press.typed = event->text().toStdString();
 
-    if (event->key() == Qt::Key_Down && chord == Qt::AltModifier) {
+    switch (srokoved::desk::dateFieldKeyAction(press)) {
+    case srokoved::desk::DateFieldAction::OpenCalendar:
         openCalendar();
         return;
-    }
-    if (fromKeypad && chord == Qt::NoModifier &&
-        (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus)) {
-        stepDays(event->key() == Qt::Key_Plus ? 1 : -1);
+    case srokoved::desk::DateFieldAction::NextDay:
+        stepDays(1);
         return;
-    }
-    const QString text = event->text();
-    if (text == u"+" || text == u"-")
+    case srokoved::desk::DateFieldAction::PreviousDay:
+        stepDays(-1);
         return;
-    if ((text == u"T" || text == u"t") && !(chord & (Qt::ControlModifier | Qt::AltModifier))) {
+    case srokoved::desk::DateFieldAction::Today:
         setToday();
         return;
+    case srokoved::desk::DateFieldAction::Ignore:
+        return;
+    case srokoved::desk::DateFieldAction::Default:
+        break;
     }
     QLineEdit::keyPressEvent(event);
 }
@@ -167,12 +180,16 @@ void TsDateEdit::applyRegionalSettings()
 
 void TsDateEdit::stepDays(int days)
 {
-    const std::optional<srokoved::CivilDate> current = date();
-    const QDate base = current ? toQDate(*current) : QDate::currentDate();
-    if (const std::optional<srokoved::CivilDate> next = toCivilDate(base.addDays(days)))
-        setDate(*next);
-    else
+    const std::optional<srokoved::CivilDate> today = toCivilDate(QDate::currentDate());
+    const std::optional<std::string> next =
+        today ? srokoved::desk::steppedFieldText(displayText().toStdString(), format_, days, *today)
+              : std::nullopt;
+    if (!next) {
         QApplication::beep();
+        return;
+    }
+    setText(QString::fromStdString(*next));
+    setCursorPosition(0);
 }
 
 void TsDateEdit::setToday()

@@ -4,9 +4,14 @@
 
 #include "date_field_format.h"
 
-#include <QString>
+#include <string>
+#include <string_view>
+
+namespace srokoved::desk {
 
 // fieldName is the field's caption ("Начальная дата"); fieldText its text as
 // shown, blanks included. A field with no digit at all counts as not entered.
-QString unreadableDateMessage(const QString& fieldName, const QString& fieldText,
-                              const srokoved::DateFieldFormat& format);
+std::string unreadableDateMessage(std::string_view fieldName, std::string_view fieldText,
+                                  const DateFieldFormat& format);
+
+} // namespace srokoved::desk
