@@ -3,7 +3,6 @@
 #include "csv_writer.h"
 #include "overlap_list.h"
 #include "period_words.h"
-#include "problem_text.h"
 #include "record_total.h"
 #include "report_quote.h"
 #include "text_source.h"
@@ -27,19 +26,6 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-// Byte tests at both ends rather than find_first_not_of, which looks every
-// byte up in the set of blanks: fields rarely have any blank to trim.
-std::string_view trimBlanks(std::string_view text)
-{
-    const char* first = text.data();
-    const char* last = first + text.size();
-    while (first != last && isBlank(*first))
-        ++first;
-    while (last != first && isBlank(last[-1]))
-        --last;
-    return {first, static_cast<std::size_t>(last - first)};
-}
-
 std::string_view withoutCr(std::string_view line)
 {
     return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
@@ -55,12 +41,12 @@ bool mayPassThrough(std::string_view text)
 bool passesThrough(std::string_view line)
 {
     line = withoutCr(line);
-    return line.empty() || line.front() == '#' || trimBlanks(line).empty();
+    return line.empty() || line.front() == '#' || trimCell(line).empty();
 }
 
 std::string_view cell(const CsvRecord& record, std::optional<std::size_t> column)
 {
-    return column && *column < record.size() ? trimBlanks(record[*column]) : std::string_view();
+    return column && *column < record.size() ? trimCell(record[*column]) : std::string_view();
 }
 
 std::string numberText(std::size_t number)
@@ -161,9 +147,7 @@ bool BatchRun::startTable(const CsvRecord& record)
     started_ = true;
     const bool namesColumns = std::any_of(options_.columns.begin(), options_.columns.end(),
                                           [](const ColumnChoice& choice) { return !choosesByNumber(choice); });
-    const CalculationSettings& settings = calculator_.settings();
-    const DateReadingRules dates{settings.locale.dateFormat, settings.currentYear, settings.windowTwoDigitYears};
-    const bool header = namesColumns || isHeaderRow(record.fields(), dates);
+    const bool header = namesColumns || isHeaderRow(record.fields(), calculator_.cellRules().dates);
     const std::span<const std::string_view> headerCells =
         header ? record.fields() : std::span<const std::string_view>();
     const ColumnResolution resolution =
@@ -271,6 +255,8 @@ void BatchRun::processRow(const CsvRecord& record)
                                               : calculator_.calculate(cells.start, cells.end, cells.coefficient);
     for (const RowProblem& problem : result.problems)
         report(problem.message);
+    if (result.twoDigitYearField != 0 && !twoDigitYearSaid_)
+        sayTwoDigitYear(result.twoDigitYearField == 1 ? cells.start : cells.end, result.twoDigitYearDate);
     if (!result.problems.empty()) {
         anyFailed_ = true;
         if (gathering_)
@@ -283,6 +269,16 @@ void BatchRun::processRow(const CsvRecord& record)
         writeRow(record.text(), cells.delimiter, &*result.period);
     if (gathering_)
         people_.add(cells.person, result.read, lineNumber_);
+}
+
+// Said once per table: every other two-digit year is read alike.
+void BatchRun::sayTwoDigitYear(std::string_view text, const CivilDate& date)
+{
+    twoDigitYearSaid_ = true;
+    if (calculator_.settings().twoDigitYears != TwoDigitYears::LatestPast)
+        return;
+    report(calculator_.twoDigitYearNote(text, date) +
+           "; так же читаются и другие такие даты этой таблицы, а с --two-digit-years=refuse они не принимаются");
 }
 
 // A few pairs and how many more: a person whose periods all share days has

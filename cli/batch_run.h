@@ -82,6 +82,7 @@ private:
                           std::int64_t daysMoreThanOnce);
     void reportUncounted(std::span<const std::size_t> lines, std::span<const PeriodLength> lengths);
     void reportOverlaps(std::size_t person, std::span<const std::size_t> lines, const OverlapIndex& overlaps);
+    void sayTwoDigitYear(std::string_view text, const CivilDate& date);
     void startReport();  // the input's name, when it has one
     void report(std::string_view message);
     void reportNumber(std::size_t number);
@@ -95,6 +96,7 @@ private:
     std::size_t nextLine_ = 1;
     bool anyFailed_ = false;
     bool stopped_ = false;
+    bool twoDigitYearSaid_ = false;
 
     std::optional<char> delimiter_;
     bool started_ = false;

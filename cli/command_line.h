@@ -25,7 +25,7 @@ struct CommandLine {
     Action action = Action::Batch;
     TableOptions table;
     bool lastDayIncluded = false;      // --inclusive, -i
-    bool windowTwoDigitYears = false;  // --two-digit-years
+    TwoDigitYears twoDigitYears = TwoDigitYears::LatestPast;  // --two-digit-years[=refuse]
     std::optional<std::string_view> today;  // --today
     bool helpAsked = false;                 // --help, -h
     bool versionAsked = false;              // --version

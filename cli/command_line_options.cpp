@@ -151,9 +151,18 @@ constexpr std::array kOptions{
     },
     OptionSpec{
         .name = "--two-digit-years",
-        .help = "читать год из двух цифр, как поле даты в окне: в столетии,\n"
-                "начинающемся за 60 лет до текущего года",
-        .apply = [](CommandLine& line, std::optional<std::string_view>) { return line.windowTwoDigitYears = true; },
+        .value = OptionValue::Optional,
+        .valueName = "refuse",
+        .help = "год из двух цифр (по умолчанию — последний такой год не позже\n"
+                "текущего): без значения — как поле даты в окне, в столетии,\n"
+                "начинающемся за 60 лет до текущего года; =refuse — не принимать",
+        .example = "--two-digit-years=refuse (или --two-digit-years без значения)",
+        .apply = [](CommandLine& line, std::optional<std::string_view> value) {
+            if (value && *value != "refuse")
+                return false;
+            line.twoDigitYears = value ? TwoDigitYears::Refuse : TwoDigitYears::FieldWindow;
+            return true;
+        },
     },
     OptionSpec{
         .name = "--today",

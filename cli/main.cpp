@@ -117,10 +117,10 @@ int run(const CommandLine& commandLine, const CalculationSettings& base)
 
     CalculationSettings settings = base;
     settings.lastDayIncluded = commandLine.lastDayIncluded;
-    settings.windowTwoDigitYears = commandLine.windowTwoDigitYears;
+    settings.twoDigitYears = commandLine.twoDigitYears;
     if (commandLine.today) {
         DateReading today;
-        readDate(*commandLine.today, {settings.locale.dateFormat, settings.currentYear, false}, today);
+        readDate(*commandLine.today, {settings.locale.dateFormat, settings.currentYear, TwoDigitYears::Refuse}, today);
         if (today.fault != DateFault::None)
             return usageError("--today: дата " + quoteForReport(*commandLine.today) + " не читается; например: --today 2026-12-12");
         settings.today = today.date;

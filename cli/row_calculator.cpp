@@ -1,5 +1,6 @@
 #include "row_calculator.h"
 
+#include "coefficient_problem.h"
 #include "period_length.h"
 #include "report_quote.h"
 #include "shared_messages.h"
@@ -16,48 +17,52 @@ constexpr int kCoefficientField = 3;
 
 RowCalculator::RowCalculator(const CalculationSettings& settings)
     : settings_(settings),
-      dateRules_{settings.locale.dateFormat, settings.currentYear, settings.windowTwoDigitYears},
-      dateWording_{messages::acceptedDateForms(settings.locale.dateFormat), settings.currentYear, "--two-digit-years"}
+      cellRules_{{settings.locale.dateFormat, settings.currentYear, settings.twoDigitYears},
+                 settings.locale.decimalSeparator,
+                 settings.today},
+      dateWording_{messages::acceptedDateForms(settings.locale.dateFormat), settings.currentYear,
+                   settings.twoDigitYears == TwoDigitYears::Refuse ? "--two-digit-years=refuse" : ""}
 {
 }
 
-void RowCalculator::readDateField(int field, std::string_view name, const DateFieldValue& value, CivilDate& date,
-                                  RowResult& result) const
+void RowCalculator::addDateProblem(int field, std::string_view name, std::string_view text,
+                                   const DateReading& reading, RowResult& result) const
 {
-    if (value.date) {
-        date = *value.date;
-        return;
-    }
-    const std::string_view text = value.text;
-    DateReading reading;
-    readDate(text, dateRules_, reading);
-    if (reading.fault == DateFault::None)
-        date = reading.date;
-    else if (field == kEndField && meansUntilNow(text))
-        date = settings_.today;
-    else
-        result.problems.push_back({field, messages::dateProblem(name, quoteForReport(text), reading, dateWording_)});
+    if (reading.fault != DateFault::None)
+        result.problems.push_back({field, messages::dateProblem(name, quoteForReport(trimCell(text)), reading,
+                                                                dateWording_)});
 }
 
 RowResult RowCalculator::read(const DateFieldValue& start, const DateFieldValue& end,
                               std::string_view coefficient) const
 {
+    RowCells cells{start.text, end.text, coefficient};
+    cells.startDate = start.date;
+    cells.endDate = end.date;
+    const CellRow row = readCellRow(cells, cellRules_);
     RowResult result;
-    ServicePeriod& period = result.read;
-    readDateField(kStartField, "начальная дата", start, period.start, result);
-    readDateField(kEndField, "конечная дата", end, period.end, result);
-
-    if (!coefficient.empty()) {
-        const CoefficientReading factor = readCoefficientText(coefficient, settings_.locale.decimalSeparator);
-        if (factor.status == CoefficientStatus::Read)
-            period.coefficient = factor.value;
-        else
-            result.problems.push_back(
-                {kCoefficientField, coefficientProblem(coefficient, factor.status, settings_.locale.decimalSeparator)});
+    result.read = row.period;
+    if (row.read()) {
+        if (row.twoDigitYear()) {
+            const bool inStart = row.start.twoDigitYear;
+            result.twoDigitYearField = inStart ? kStartField : kEndField;
+            result.twoDigitYearDate = inStart ? row.start.date : row.end.date;
+        }
+        return result;
     }
-    if (result.problems.empty() && period.start > period.end)
+    addDateProblem(kStartField, "начальная дата", start.text, row.start, result);
+    addDateProblem(kEndField, "конечная дата", end.text, row.end, result);
+    if (row.coefficient != CoefficientFault::None)
+        result.problems.push_back(
+            {kCoefficientField, messages::coefficientProblem(quoteForReport(trimCell(coefficient)), row.coefficient)});
+    if (row.reversed)
         result.problems.push_back({0, std::string(messages::kReversedDates)});
     return result;
+}
+
+std::string RowCalculator::twoDigitYearNote(std::string_view text, const CivilDate& date) const
+{
+    return messages::twoDigitYearNote(quoteForReport(trimCell(text)), date, settings_.locale.dateFormat);
 }
 
 RowResult RowCalculator::calculate(const DateFieldValue& start, const DateFieldValue& end,
@@ -72,7 +77,8 @@ RowResult RowCalculator::calculate(const DateFieldValue& start, const DateFieldV
     if (length.fault == PeriodFault::None)
         result.period = length.period;
     else
-        result.problems.push_back({kCoefficientField, coefficientTooLargeForPeriod(coefficient)});
+        result.problems.push_back(
+            {kCoefficientField, messages::coefficientTooLargeForPeriod(quoteForReport(trimCell(coefficient)))});
     return result;
 }
 

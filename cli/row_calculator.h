@@ -1,12 +1,11 @@
 #pragma once
-// One period from the texts of its fields: reads the dates and the
-// coefficient strictly, says what is wrong with each field it cannot use,
-// and has the record model count the period's length.
+// One period from the texts of its fields: the shared cell reading, its
+// faults in the command line's words, and the period's length.
 
+#include "cell_reading.h"
 #include "date_problem.h"
 #include "locale_settings.h"
 #include "period.h"
-#include "problem_text.h"
 #include "service_period.h"
 
 #include <optional>
@@ -22,7 +21,7 @@ struct CalculationSettings {
     int currentYear = 2000;
     CivilDate today;                   // what «по н.в.» in an end field stands for
     bool lastDayIncluded = false;      // --inclusive
-    bool windowTwoDigitYears = false;  // --two-digit-years
+    TwoDigitYears twoDigitYears = TwoDigitYears::LatestPast;  // --two-digit-years[=refuse]
 };
 
 struct RowProblem {
@@ -34,6 +33,10 @@ struct RowResult {
     std::optional<Period> period;  // calculate() only; empty when a problem stopped the row
     ServicePeriod read;            // the period as read, when there is no problem
     std::vector<RowProblem> problems;
+    // The first field whose two-digit year the rules read (0: none), and
+    // the date it became.
+    int twoDigitYearField = 0;
+    CivilDate twoDigitYearDate;
 };
 
 // A date field as a row gives it: its text, and the date itself when the
@@ -57,15 +60,18 @@ public:
     // read(), then the period's length.
     RowResult calculate(const DateFieldValue& start, const DateFieldValue& end, std::string_view coefficient) const;
 
+    // What a field's two-digit year was read as, in words.
+    std::string twoDigitYearNote(std::string_view text, const CivilDate& date) const;
+
     const CalculationSettings& settings() const { return settings_; }
+    const CellReadingRules& cellRules() const { return cellRules_; }
 
 private:
-    // Reads the field into `date`, or adds its problem to the result.
-    void readDateField(int field, std::string_view name, const DateFieldValue& value, CivilDate& date,
-                       RowResult& result) const;
+    void addDateProblem(int field, std::string_view name, std::string_view text, const DateReading& reading,
+                        RowResult& result) const;
 
     CalculationSettings settings_;
-    DateReadingRules dateRules_;
+    CellReadingRules cellRules_;
     messages::DateWording dateWording_;
 };
 

@@ -17,6 +17,11 @@ ExitStatus runSingle(const RowCalculator& calculator, std::span<const std::strin
     }
     if (!result.period)
         return kExitFailedInput;
+    if (result.twoDigitYearField != 0 && calculator.settings().twoDigitYears == TwoDigitYears::LatestPast)
+        std::fprintf(stderr, "аргумент %d: %s\n", result.twoDigitYearField,
+                     calculator.twoDigitYearNote(arguments[static_cast<std::size_t>(result.twoDigitYearField - 1)],
+                                                 result.twoDigitYearDate)
+                         .c_str());
     std::printf("%s\n", formatPeriod(*result.period).c_str());
     return kExitOk;
 }

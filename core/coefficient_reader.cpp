@@ -219,26 +219,43 @@ Extended applyScale(Extended value, std::int64_t scale)
     return value;
 }
 
-[[noreturn]] void failConversion(std::string_view text)
+// The converted value; false on broken syntax or a value beyond the
+// extended range.
+bool convert(std::string_view text, std::string_view decimalSeparator, Extended& value)
 {
-    throw CoreError(ErrorKind::NotANumber, std::string(text));
+    DecimalNumber number;
+    if (!DecimalScanner(text, decimalSeparator).scan(number))
+        return false;
+    // Too many digits overflow the integer itself, whatever scale follows.
+    const Extended digits = number.digits.value();
+    if (digits.isInfinite())
+        return false;
+    const Extended magnitude = applyScale(digits, number.scale);
+    if (magnitude.isInfinite())
+        return false;
+    value = number.negative ? -magnitude : magnitude;
+    return true;
 }
 
 } // namespace
 
 Extended convertCoefficient(std::string_view text, std::string_view decimalSeparator)
 {
-    DecimalNumber number;
-    if (!DecimalScanner(text, decimalSeparator).scan(number))
-        failConversion(text);
-    // Too many digits overflow the integer itself, whatever scale follows.
-    const Extended digits = number.digits.value();
-    if (digits.isInfinite())
-        failConversion(text);
-    const Extended magnitude = applyScale(digits, number.scale);
-    if (magnitude.isInfinite())
-        failConversion(text);
-    return number.negative ? -magnitude : magnitude;
+    Extended value;
+    if (!convert(text, decimalSeparator, value))
+        throw CoreError(ErrorKind::NotANumber, std::string(text));
+    return value;
+}
+
+CoefficientReading tryReadCoefficient(std::string_view text, std::string_view decimalSeparator)
+{
+    Extended converted;
+    if (!convert(text, decimalSeparator, converted))
+        return {1.0, CoefficientFault::NotANumber};
+    const double rounded = roundToDouble(converted);
+    if (std::isinf(rounded))
+        return {1.0, CoefficientFault::BeyondDoubleRange};
+    return {rounded, CoefficientFault::None};
 }
 
 double handOnCoefficient(Extended value)

@@ -83,10 +83,11 @@ DateReading fault(DateFault kind, int year = 0, int month = 0, int day = 0)
 
 DateReading fromParts(int year, int month, int day, bool twoDigitYear, const DateReadingRules& rules)
 {
-    if (twoDigitYear && !rules.windowTwoDigitYears)
+    if (twoDigitYear && rules.twoDigitYears == TwoDigitYears::Refuse)
         return fault(DateFault::TwoDigitYear, year, month, day);
     if (twoDigitYear)
-        year = expandTwoDigitYear(year, rules.currentYear);
+        year = rules.twoDigitYears == TwoDigitYears::LatestPast ? latestPastYear(year, rules.currentYear)
+                                                                : expandTwoDigitYear(year, rules.currentYear);
     if (year < kMinYear || year > kMaxYear)
         return fault(DateFault::Unreadable);
     if (month < 1 || month > 12)
@@ -95,6 +96,7 @@ DateReading fromParts(int year, int month, int day, bool twoDigitYear, const Dat
         return fault(DateFault::NoSuchDay, year, month, day);
     DateReading reading;
     reading.date = CivilDate{year, month, day};
+    reading.twoDigitYear = twoDigitYear;
     reading.year = year;
     reading.month = month;
     reading.day = day;
@@ -220,12 +222,20 @@ DateReading readDateOtherThanIso(std::string_view text, const DateReadingRules& 
 
 bool meansUntilNow(std::string_view text)
 {
-    static constexpr std::array<std::string_view, 6> kUntilNow{
-        "н.в.", "н.в", "пон.в.", "пон.в", "понастоящеевремя", "настоящеевремя",
+    // Without blanks, in lower case, ё as е.
+    static constexpr std::array<std::string_view, 12> kUntilNow{
+        "н.в.",       "н.в",        "пон.в.",     "пон.в",    "понастоящеевремя", "настоящеевремя",
+        "понаст.время", "наст.время", "понаст.вр.", "понаст.вр", "наст.вр.",        "наст.вр",
     };
     if (text.size() > 64)
         return false;
     std::string folded = lowerCaseRussian(text);
+    // A no-break (C2 A0) or thin space (E2 80 89, E2 80 AF) counts as a blank.
+    for (const std::string_view blank : {"\xC2\xA0", "\xE2\x80\x89", "\xE2\x80\xAF"})
+        for (auto at = folded.find(blank); at != std::string::npos; at = folded.find(blank, at))
+            folded.replace(at, blank.size(), " ");
+    for (auto at = folded.find("ё"); at != std::string::npos; at = folded.find("ё", at))
+        folded.replace(at, std::string_view("ё").size(), "е");
     std::erase_if(folded, [](char c) { return c == ' ' || c == '\t'; });
     return std::find(kUntilNow.begin(), kUntilNow.end(), folded) != kUntilNow.end();
 }

@@ -47,18 +47,26 @@ struct DateReading {
     CivilDate date;  // meaningful when fault is None
     DateFault fault = DateFault::None;
     DateAssumption assumed = DateAssumption::None;  // with fault None
+    // The date was read, and its year had two digits: the rules chose the
+    // century, which the caller may need to say.
+    bool twoDigitYear = false;
     // The parts as written, for TwoDigitYear, NoSuchMonth and NoSuchDay.
     int year = 0;
     int month = 0;
     int day = 0;
 };
 
+// What a year of two digits stands for.
+enum class TwoDigitYears : std::uint8_t {
+    Refuse,       // nothing: the date is a fault
+    LatestPast,   // the latest such year not after the current one (98 -> 1998, 25 -> 2025)
+    FieldWindow,  // as the date field reads it (10 -> 2010, 65 -> 1965 in 2025)
+};
+
 struct DateReadingRules {
     DateFieldFormat format;  // the locale's order of day, month and year, and its separator
     int currentYear = 2000;
-    // Read a two-digit year through the date field's window (10 -> 2010)
-    // instead of refusing it.
-    bool windowTwoDigitYears = false;
+    TwoDigitYears twoDigitYears = TwoDigitYears::Refuse;
 };
 
 // Exactly four-digit year, two-digit month and day joined by '-', forming a
@@ -103,8 +111,9 @@ inline void readDate(std::string_view text, const DateReadingRules& rules, DateR
     reading = readDateOtherThanIso(text, rules);
 }
 
-// «н.в.», «по н.в.», «по настоящее время» (any case, blanks anywhere): an
-// end date that means today.
+// «н.в.», «по н.в.», «по наст. время», «наст. вр.», «по настоящее время»
+// and the like (any case, ё or е, blanks anywhere): an end date that means
+// today.
 bool meansUntilNow(std::string_view text);
 
 } // namespace srokoved

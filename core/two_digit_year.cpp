@@ -22,4 +22,13 @@ int expandTwoDigitYear(int year, int currentYear)
                                                   std::numeric_limits<int>::max()));
 }
 
+int latestPastYear(int year, int currentYear)
+{
+    if (year >= 100)
+        return year;
+    const long long behind = ((static_cast<long long>(currentYear) - year) % 100 + 100) % 100;
+    return static_cast<int>(std::clamp<long long>(currentYear - behind, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
 } // namespace srokoved

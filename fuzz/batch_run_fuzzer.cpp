@@ -197,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool marked = std::string_view(text).starts_with(kMark);
     const std::string_view input = std::string_view(text).substr(marked ? kMark.size() : 0);
 
-    const RowCalculator calculator(CalculationSettings{settings, 2025, CivilDate{2025, 6, 1}, lastDayIncluded, false});
+    const RowCalculator calculator(CalculationSettings{settings, 2025, CivilDate{2025, 6, 1}, lastDayIncluded, TwoDigitYears::LatestPast});
     TableOptions options;
     options.withTotal = withTotal;
     options.delimiter = ';';
@@ -220,7 +220,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return line.size() < blockSize && !passesThroughLine(line);
     });
     if (firstRow != lines.end() &&
-        isHeaderRow(fieldsOf(*firstRow), DateReadingRules{settings.dateFormat, 2025, false}))
+        isHeaderRow(fieldsOf(*firstRow), DateReadingRules{settings.dateFormat, 2025, TwoDigitYears::LatestPast}))
         return 0;
 
     std::string outText = outFile.content();

@@ -1,5 +1,6 @@
 #include "date_problem.h"
 
+#include "date_field.h"
 #include "period_words.h"
 #include "shared_messages.h"
 #include "two_digit_year.h"
@@ -19,11 +20,11 @@ constexpr std::array<std::string_view, 12> kInMonth{
 std::string twoDigitYearRemedy(const DateReading& reading, const DateWording& wording)
 {
     std::string remedy = "покажите в таблице годы четырьмя цифрами";
-    if (wording.twoDigitYearOption.empty())
+    if (wording.twoDigitYearRefusal.empty())
         return remedy;
-    return remedy + " или добавьте " + std::string(wording.twoDigitYearOption) + " (тогда " +
+    return remedy + " или уберите " + std::string(wording.twoDigitYearRefusal) + " (тогда " +
            std::to_string(reading.year) + " будет прочитан как " +
-           std::to_string(expandTwoDigitYear(reading.year, wording.currentYear)) + ")";
+           std::to_string(latestPastYear(reading.year, wording.currentYear)) + ")";
 }
 
 } // namespace
@@ -56,6 +57,12 @@ std::string dateProblem(std::string_view name, std::string_view quotedText, cons
         break;
     }
     return date + " не читается; ожидается " + wording.acceptedForms;
+}
+
+std::string twoDigitYearNote(std::string_view quotedText, const CivilDate& date, const DateFieldFormat& format)
+{
+    return "дата " + std::string(quotedText) + " прочитана как " + writeDateField(date, format) +
+           " (год из двух цифр — последний такой год не позже текущего)";
 }
 
 } // namespace srokoved::messages

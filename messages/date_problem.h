@@ -13,9 +13,9 @@ namespace srokoved::messages {
 struct DateWording {
     std::string acceptedForms;  // from acceptedDateForms()
     int currentYear = 0;        // to show what a two-digit year would become
-    // The option that reads two-digit years, offered as a remedy; empty
-    // where there is none.
-    std::string_view twoDigitYearOption;
+    // The option that made two-digit years refused, whose removal is
+    // offered as a remedy; empty where there is none.
+    std::string_view twoDigitYearRefusal;
 };
 
 // "ГГГГ-ММ-ДД или ДД.ММ.ГГГГ"; the ISO form alone when the locale's is the same.
@@ -26,5 +26,10 @@ std::string acceptedDateForms(const DateFieldFormat& format);
 // is shown.
 std::string dateProblem(std::string_view name, std::string_view quotedText, const DateReading& reading,
                         const DateWording& wording);
+
+// A date whose two-digit year was read as the latest such year not after
+// the current one: «дата «01.09.98» прочитана как 01.09.1998 (год из двух
+// цифр — последний такой год не позже текущего)».
+std::string twoDigitYearNote(std::string_view quotedText, const CivilDate& date, const DateFieldFormat& format);
 
 } // namespace srokoved::messages

@@ -52,6 +52,43 @@ TEST(BatchRun, ReversedDatesFailTheRowInItsPlace)
     EXPECT_EQ(run.err, "строка 2: Конечная дата не может быть раньше чем начальная!!\n");
 }
 
+// Cells as spreadsheets, clipboards and people write them: a no-break or
+// thin space around a date, a time of day after it, «по наст. время» and
+// its kin, a decimal point in a comma locale and a comma in a point one,
+// and two-digit years read as the latest past year, said once per table.
+TEST(BatchRun, ReadsCellsAsTablesWriteThem)
+{
+    const std::string nbsp = "\u00a0";
+    const std::string thin = "\u2009";
+    const std::string input = "01.09.2005" + nbsp + ";" + thin + "31.08.2006;1.5\n"
+                              "01.09.2005 0:00:00;2006-09-01T00:00:00\n"
+                              "01.09.2005;по наст. время\n"
+                              "01.09.2005;Наст. вр.\n"
+                              "01.09.98;01.09.25\n"
+                              "01.09.63;01.09.64\n";
+    const std::string expected = "01.09.2005" + nbsp + ";" + thin + "31.08.2006;1.5;01л06м00д\n"
+                                 "01.09.2005 0:00:00;2006-09-01T00:00:00;01л00м00д\n"
+                                 "01.09.2005;по наст. время;01л00м00д\n"
+                                 "01.09.2005;Наст. вр.;01л00м00д\n"
+                                 "01.09.98;01.09.25;27л00м00д\n"
+                                 "01.09.63;01.09.64;01л00м00д\n";
+    const CliRun run = runCli({"--today", "2006-09-01"}, input, kRussian);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.err, "строка 5: дата «01.09.98» прочитана как 01.09.1998 (год из двух цифр — последний такой "
+                       "год не позже текущего); так же читаются и другие такие даты этой таблицы, а с "
+                       "--two-digit-years=refuse они не принимаются\n");
+
+    const CliRun american = runCli({}, "2010-01-01;2010-02-01;1,5\n", {"LC_ALL=en_US.UTF-8"});
+    EXPECT_EQ(american.out, "2010-01-01;2010-02-01;1,5;00л01м15д\n");
+
+    const CliRun refused = runCli({"--two-digit-years=refuse"}, "01.09.98;01.09.2025\n", kRussian);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "строка 1: начальная дата «01.09.98»: год из двух цифр; покажите в таблице годы "
+                           "четырьмя цифрами или уберите --two-digit-years=refuse (тогда 98 будет прочитан как "
+                           "1998)\n");
+}
+
 struct BadLineCase {
     std::string name;
     std::vector<std::string> environment;
@@ -98,8 +135,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "коэффициент «abc» не является числом"},
         BadLineCase{"BlankInsideCoefficient", kRussian, "2010-01-01;2010-02-01;1 500",
                     "коэффициент «1 500» не является числом"},
-        BadLineCase{"CommaInPointLocale", kAmerican, "2010-01-01;2010-02-01;1,5",
-                    "коэффициент «1,5» не является числом (десятичный разделитель в этой локали — «.»)"},
         BadLineCase{"CoefficientBeyondDouble", kRussian, "2010-01-01;2010-02-01;1e400",
                     "коэффициент «1e400» слишком велик"},
         BadLineCase{"CoefficientWithPointBeyondDouble", kRussian, "2010-01-01;2010-02-01;1.5e400",

@@ -58,9 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
         SingleCase{"CLocaleDayFirstWithPoint", kCLocale, {"15.01.2010", "20.03.2011", "1.5"}, "01л09м08д", ""},
         // Holds for every current year from 1971 to 2070.
         SingleCase{"TwoDigitYearWindowOnRequest", kRussian, {"--two-digit-years", "19.06.10", "19.06.2011"}, "01л00м00д", ""},
-        SingleCase{"TwoDigitYearRefused", kRussian, {"19.06.10", "19.06.2011"}, "",
+        SingleCase{"TwoDigitYearRefusedOnRequest", kRussian, {"--two-digit-years=refuse", "19.06.10", "19.06.2011"}, "",
                    "аргумент 1: начальная дата «19.06.10»: год из двух цифр; покажите в таблице годы четырьмя "
-                   "цифрами или добавьте --two-digit-years (тогда 10 будет прочитан как 2010)"},
+                   "цифрами или уберите --two-digit-years=refuse (тогда 10 будет прочитан как 2010)"},
+        // A period of work lies in the past: 98 is 1998 however late the
+        // clock; said, since it was a choice. Holds until 2098.
+        SingleCase{"TwoDigitYearReadAsPastAndSaid", kRussian, {"01.09.98", "01.09.2010"}, "12л00м00д",
+                   "аргумент 1: дата «01.09.98» прочитана как 01.09.1998 (год из двух цифр — последний такой год "
+                   "не позже текущего)"},
         SingleCase{"LastDayIncluded", kRussian, {"-i", "01.09.2005", "31.08.2010"}, "05л00м00д", ""},
         SingleCase{"WithoutLeadingZeros", kRussian, {"1.9.2005", "31.8.2010"}, "04л11м30д", ""},
         SingleCase{"SpreadsheetDayNumber", kRussian, {"43831", "2020-03-01"}, "",
@@ -73,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "аргумент 1: начальная дата «31.02.2010»: в феврале 2010 года 28 дней"},
         SingleCase{"UnreadableEndShowsLocaleLayout", kAmerican, {"2010-01-01", "15.01.2010"}, "",
                    "аргумент 2: конечная дата «15.01.2010» не читается; ожидается ГГГГ-ММ-ДД или ММ/ДД/ГГГГ"},
-        SingleCase{"CommaNotReadInPointLocale", kAmerican, {"2010-01-01", "2010-02-01", "1,5"}, "",
-                   "аргумент 3: коэффициент «1,5» не является числом (десятичный разделитель в этой локали — «.»)"},
+        // Both programs take the other of ',' and '.' in any locale.
+        SingleCase{"CommaReadInPointLocale", kAmerican, {"2010-01-01", "2010-02-01", "1,5"}, "00л01м15д", ""},
         SingleCase{"CoefficientBeyondDouble", kRussian, {"2010-01-01", "2010-02-01", "1e400"}, "",
                    "аргумент 3: коэффициент «1e400» слишком велик"},
         SingleCase{"CyrillicArgumentQuotedAsTyped", kRussian, {"январь", "2010-03-01"}, "",
@@ -98,7 +103,7 @@ TEST(LocaleFromEnvironment, FollowsTheCategoryVariables)
 {
     const std::vector<std::string> ruDatesEnNumbers{"LANG=en_US.UTF-8", "LC_TIME=ru_RU.UTF-8"};
     EXPECT_EQ(runCli({"15.01.2010", "20.03.2011", "1.5"}, "", ruDatesEnNumbers).out, "01л09м08д\n");
-    EXPECT_EQ(runCli({"15.01.2010", "20.03.2011", "1,5"}, "", ruDatesEnNumbers).status, 1);
+    EXPECT_EQ(runCli({"15.01.2010", "20.03.2011", "1,5"}, "", ruDatesEnNumbers).out, "01л09м08д\n");
 
     const std::vector<std::string> enDatesRuNumbers{"LANG=en_US.UTF-8", "LC_NUMERIC=ru_RU.UTF-8@euro"};
     EXPECT_EQ(runCli({"01/15/2010", "03/20/2011", "1,5"}, "", enDatesRuNumbers).out, "01л09м08д\n");

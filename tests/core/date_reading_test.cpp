@@ -14,11 +14,14 @@ using namespace srokoved;
 
 const DateFieldFormat kRussian{DateOrder::DayMonthYear, "."};
 const DateFieldFormat kAmerican{DateOrder::MonthDayYear, "/"};
+constexpr TwoDigitYears kRefuse = TwoDigitYears::Refuse;
+constexpr TwoDigitYears kFieldWindow = TwoDigitYears::FieldWindow;
+constexpr TwoDigitYears kLatestPast = TwoDigitYears::LatestPast;
 
 struct DateCase {
     std::string name;
     DateFieldFormat format;
-    bool windowed;
+    TwoDigitYears twoDigitYears;
     std::string text;
     DateFault fault;
     CivilDate date;  // the date read, or the parts as written for a fault
@@ -35,7 +38,7 @@ TEST_P(ReadDate, GivesTheDateOrTheFault)
 {
     const DateCase& c = GetParam();
     DateReading reading;
-    readDate(c.text, DateReadingRules{c.format, 2026, c.windowed}, reading);
+    readDate(c.text, DateReadingRules{c.format, 2026, c.twoDigitYears}, reading);
     EXPECT_EQ(reading.fault, c.fault);
     if (c.fault == DateFault::None) {
         EXPECT_EQ(reading.date, c.date);
@@ -49,29 +52,37 @@ TEST_P(ReadDate, GivesTheDateOrTheFault)
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadDate,
     testing::Values(
-        DateCase{"Iso", kRussian, false, "2005-09-01", DateFault::None, {2005, 9, 1}},
-        DateCase{"IsoInAnyLocale", kAmerican, false, "2005-09-01", DateFault::None, {2005, 9, 1}},
-        DateCase{"LocaleWithZeros", kRussian, false, "01.09.2005", DateFault::None, {2005, 9, 1}},
-        DateCase{"LocaleWithoutZeros", kRussian, false, "1.9.2005", DateFault::None, {2005, 9, 1}},
-        DateCase{"AmericanOrder", kAmerican, false, "9/1/2005", DateFault::None, {2005, 9, 1}},
-        DateCase{"OtherLocalesOrderRefused", kAmerican, false, "01.09.2005", DateFault::Unreadable, {}},
-        DateCase{"LeapDay", kRussian, false, "29.2.2020", DateFault::None, {2020, 2, 29}},
-        DateCase{"NoSuchDay", kRussian, false, "31.02.2020", DateFault::NoSuchDay, {2020, 2, 31}},
-        DateCase{"NoSuchDayInIso", kRussian, false, "2010-02-30", DateFault::NoSuchDay, {2010, 2, 30}},
-        DateCase{"DayZero", kRussian, false, "0.1.2020", DateFault::NoSuchDay, {2020, 1, 0}},
-        DateCase{"NoSuchMonth", kRussian, false, "1.13.2020", DateFault::NoSuchMonth, {2020, 13, 1}},
-        DateCase{"TwoDigitYearRefused", kRussian, false, "19.06.63", DateFault::TwoDigitYear, {63, 6, 19}},
-        DateCase{"TwoDigitYearWindowed", kRussian, true, "19.06.70", DateFault::None, {1970, 6, 19}},
-        DateCase{"TwoDigitYearWindowedForward", kRussian, true, "1.1.10", DateFault::None, {2010, 1, 1}},
-        DateCase{"YearZero", kRussian, false, "0000-01-01", DateFault::Unreadable, {}},
-        DateCase{"ThreeDigitYear", kRussian, false, "1.1.201", DateFault::Unreadable, {}},
-        DateCase{"ShortIsoParts", kRussian, false, "2010-1-1", DateFault::Unreadable, {}},
-        DateCase{"BlanksInside", kRussian, false, "1 .1.2010", DateFault::Unreadable, {}},
-        DateCase{"TrailingText", kRussian, false, "1.1.2010г", DateFault::Unreadable, {}},
-        DateCase{"SpreadsheetNumber", kRussian, false, "43831", DateFault::SpreadsheetDayNumber, {}},
-        DateCase{"SpreadsheetNumberWithTime", kRussian, false, "43831,5", DateFault::SpreadsheetDayNumber, {}},
-        DateCase{"EightDigitsAreNoDayNumber", kRussian, false, "20100101", DateFault::Unreadable, {}},
-        DateCase{"Empty", kRussian, false, "", DateFault::Unreadable, {}}),
+        DateCase{"Iso", kRussian, kRefuse, "2005-09-01", DateFault::None, {2005, 9, 1}},
+        DateCase{"IsoInAnyLocale", kAmerican, kRefuse, "2005-09-01", DateFault::None, {2005, 9, 1}},
+        DateCase{"LocaleWithZeros", kRussian, kRefuse, "01.09.2005", DateFault::None, {2005, 9, 1}},
+        DateCase{"LocaleWithoutZeros", kRussian, kRefuse, "1.9.2005", DateFault::None, {2005, 9, 1}},
+        DateCase{"AmericanOrder", kAmerican, kRefuse, "9/1/2005", DateFault::None, {2005, 9, 1}},
+        DateCase{"OtherLocalesOrderRefused", kAmerican, kRefuse, "01.09.2005", DateFault::Unreadable, {}},
+        DateCase{"LeapDay", kRussian, kRefuse, "29.2.2020", DateFault::None, {2020, 2, 29}},
+        DateCase{"NoSuchDay", kRussian, kRefuse, "31.02.2020", DateFault::NoSuchDay, {2020, 2, 31}},
+        DateCase{"NoSuchDayInIso", kRussian, kRefuse, "2010-02-30", DateFault::NoSuchDay, {2010, 2, 30}},
+        DateCase{"DayZero", kRussian, kRefuse, "0.1.2020", DateFault::NoSuchDay, {2020, 1, 0}},
+        DateCase{"NoSuchMonth", kRussian, kRefuse, "1.13.2020", DateFault::NoSuchMonth, {2020, 13, 1}},
+        DateCase{"TwoDigitYearRefused", kRussian, kRefuse, "19.06.63", DateFault::TwoDigitYear, {63, 6, 19}},
+        DateCase{"TwoDigitYearWindowed", kRussian, kFieldWindow, "19.06.70", DateFault::None, {1970, 6, 19}},
+        DateCase{"TwoDigitYearWindowedForward", kRussian, kFieldWindow, "1.1.10", DateFault::None, {2010, 1, 1}},
+        // Work periods lie in the past: the latest such year up to 2026.
+        DateCase{"TwoDigitYearLatestPast", kRussian, kLatestPast, "01.09.98", DateFault::None, {1998, 9, 1}},
+        DateCase{"TwoDigitYearThisCentury", kRussian, kLatestPast, "01.09.25", DateFault::None, {2025, 9, 1}},
+        DateCase{"TwoDigitYearCurrent", kRussian, kLatestPast, "01.09.26", DateFault::None, {2026, 9, 1}},
+        DateCase{"TwoDigitYearNextIsPast", kRussian, kLatestPast, "01.09.27", DateFault::None, {1927, 9, 1}},
+        DateCase{"TwoDigitYearSixties", kRussian, kLatestPast, "19.06.63", DateFault::None, {1963, 6, 19}},
+        DateCase{"TwoDigitYearLatestPastNoSuchDay", kRussian, kLatestPast, "29.02.99", DateFault::NoSuchDay,
+                 {1999, 2, 29}},
+        DateCase{"YearZero", kRussian, kRefuse, "0000-01-01", DateFault::Unreadable, {}},
+        DateCase{"ThreeDigitYear", kRussian, kRefuse, "1.1.201", DateFault::Unreadable, {}},
+        DateCase{"ShortIsoParts", kRussian, kRefuse, "2010-1-1", DateFault::Unreadable, {}},
+        DateCase{"BlanksInside", kRussian, kRefuse, "1 .1.2010", DateFault::Unreadable, {}},
+        DateCase{"TrailingText", kRussian, kRefuse, "1.1.2010г", DateFault::Unreadable, {}},
+        DateCase{"SpreadsheetNumber", kRussian, kRefuse, "43831", DateFault::SpreadsheetDayNumber, {}},
+        DateCase{"SpreadsheetNumberWithTime", kRussian, kRefuse, "43831,5", DateFault::SpreadsheetDayNumber, {}},
+        DateCase{"EightDigitsAreNoDayNumber", kRussian, kRefuse, "20100101", DateFault::Unreadable, {}},
+        DateCase{"Empty", kRussian, kRefuse, "", DateFault::Unreadable, {}}),
     [](const testing::TestParamInfo<DateCase>& info) { return info.param.name; });
 
 // The ISO reading checks every place by hand: a character just below '0' or
@@ -192,10 +203,21 @@ TEST(ReadDate, EmptyViewWithoutDataIsUnreadable)
 
 TEST(MeansUntilNow, TheWaysPeopleWriteIt)
 {
-    for (const char* text : {"н.в.", "Н.В.", "по н.в.", "По н. в.", "по настоящее время", "ПО НАСТОЯЩЕЕ ВРЕМЯ", "н.в"})
+    for (const char* text : {"н.в.", "Н.В.", "по н.в.", "По н. в.", "по настоящее время", "ПО НАСТОЯЩЕЕ ВРЕМЯ", "н.в",
+                             "по наст. время", "наст. вр.", "настоящее время", "По наст. вр.", "по\u00a0н.в.",
+                             "по\u2009наст.\u00a0время"})
         EXPECT_TRUE(meansUntilNow(text)) << text;
     for (const char* text : {"", "н", "по", "настоящее", "01.01.2020", "н.в.н.в."})
         EXPECT_FALSE(meansUntilNow(text)) << text;
+}
+
+TEST(ReadDate, SaysWhenTheRulesChoseTheCentury)
+{
+    DateReading reading;
+    readDate("01.09.98", DateReadingRules{kRussian, 2026, kLatestPast}, reading);
+    EXPECT_TRUE(reading.twoDigitYear);
+    readDate("01.09.1998", DateReadingRules{kRussian, 2026, kLatestPast}, reading);
+    EXPECT_FALSE(reading.twoDigitYear);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "coefficient_reader.h"
 #include "csv_reader.h"
 #include "csv_writer.h"
-#include "errors.h"
 #include "text_encoding.h"
 
 #include <QDate>
@@ -30,14 +29,11 @@ QString isoDate(const QString& cell, const RowReadingContext& context)
 
 QString pointCoefficient(const QString& cell, const RowReadingContext& context)
 {
-    try {
-        srokoved::readCoefficient(cell.toStdString(), context.decimalSeparator.toStdString());
-    } catch (const srokoved::CoreError&) {
+    const QString text = cell.trimmed();
+    if (srokoved::tryReadCoefficient(text.toStdString(), context.decimalSeparator.toStdString()).fault !=
+        srokoved::CoefficientFault::None)
         return cell;
-    }
-    QString text = cell.trimmed();
-    text.replace(context.decimalSeparator, QStringLiteral("."));
-    return text;
+    return QString(text).replace(context.decimalSeparator, QStringLiteral("."));
 }
 
 QByteArray csvLine(const QStringList& fields)

@@ -2,9 +2,7 @@
 
 #include "RegionalSettings.h"
 
-#include "coefficient_reader.h"
 #include "date_field.h"
-#include "errors.h"
 
 #include <QDate>
 #include <QLocale>
@@ -26,15 +24,22 @@ RowReadingContext RowReadingContext::current()
             srokoved::CivilDate{today.year(), today.month(), today.day()}};
 }
 
+namespace {
+
+// A date in the cell editor's ten places becomes ISO text for the shared
+// reading; any other text goes as it is.
+std::string dateCellText(const QString& text, const RowReadingContext& context)
+{
+    if (auto date = srokoved::readDateField(utf8(text), context.dateFormat, context.today.year))
+        return srokoved::writeDateField(*date, {srokoved::DateOrder::YearMonthDay, "-"});
+    return utf8(text);
+}
+
+} // namespace
+
 srokoved::DateReading readCellDateReading(const QString& text, const RowReadingContext& context)
 {
-    srokoved::DateReading reading;
-    if (auto date = srokoved::readDateField(utf8(text), context.dateFormat, context.today.year)) {
-        reading.date = *date;
-        return reading;
-    }
-    srokoved::readDate(utf8(text.trimmed()), dateReadingRules(context), reading);
-    return reading;
+    return srokoved::readCellDate(dateCellText(text, context), dateReadingRules(context));
 }
 
 std::optional<srokoved::CivilDate> readCellDate(const QString& text,
@@ -48,7 +53,12 @@ std::optional<srokoved::CivilDate> readCellDate(const QString& text,
 
 srokoved::DateReadingRules dateReadingRules(const RowReadingContext& context)
 {
-    return {context.dateFormat, context.today.year, false};
+    return {context.dateFormat, context.today.year, srokoved::TwoDigitYears::LatestPast};
+}
+
+srokoved::CellReadingRules cellReadingRules(const RowReadingContext& context)
+{
+    return {dateReadingRules(context), utf8(context.decimalSeparator), context.today};
 }
 
 QString fieldText(const srokoved::CivilDate& date, const RowReadingContext& context)
@@ -67,6 +77,7 @@ bool isBlank(const PeriodRow& row)
            row.note.trimmed().isEmpty();
 }
 
+
 ReadRow readRow(const PeriodRow& row, const RowReadingContext& context)
 {
     ReadRow read;
@@ -74,33 +85,23 @@ ReadRow readRow(const PeriodRow& row, const RowReadingContext& context)
         read.fault = RowFault::Blank;
         return read;
     }
-    const srokoved::DateReading start = readCellDateReading(row.start, context);
-    if (start.fault != srokoved::DateFault::None) {
+    const std::string start = dateCellText(row.start, context);
+    const std::string end = dateCellText(row.end, context);
+    const std::string coefficient = utf8(row.coefficient);
+    const srokoved::CellRow cells =
+        srokoved::readCellRow({start, end, coefficient, row.untilNow}, cellReadingRules(context));
+    if (cells.start.fault != srokoved::DateFault::None) {
         read.fault = RowFault::StartUnreadable;
-        read.unreadDate = start;
-        return read;
-    }
-    srokoved::DateReading end;
-    if (row.untilNow)
-        end.date = context.today;
-    else
-        end = readCellDateReading(row.end, context);
-    if (end.fault != srokoved::DateFault::None) {
+        read.unreadDate = cells.start;
+    } else if (cells.end.fault != srokoved::DateFault::None) {
         read.fault = RowFault::EndUnreadable;
-        read.unreadDate = end;
-        return read;
-    }
-    read.period.start = start.date;
-    read.period.end = end.date;
-    if (row.coefficient.trimmed().isEmpty())
-        return read;
-    try {
-        read.period.coefficient =
-            srokoved::readCoefficient(utf8(row.coefficient), utf8(context.decimalSeparator));
-    } catch (const srokoved::CoreError& error) {
-        read.fault = error.kind() == srokoved::ErrorKind::NotANumber
-                         ? RowFault::CoefficientNotNumber
-                         : RowFault::CoefficientTooLarge;
+        read.unreadDate = cells.end;
+    } else if (cells.coefficient != srokoved::CoefficientFault::None) {
+        read.fault = cells.coefficient == srokoved::CoefficientFault::NotANumber ? RowFault::CoefficientNotNumber
+                                                                                 : RowFault::CoefficientTooLarge;
+    } else {
+        // Reversed dates are the record model's to judge, with the rest.
+        read.period = cells.period;
     }
     return read;
 }

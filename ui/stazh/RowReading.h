@@ -4,6 +4,7 @@
 
 #include "PeriodRow.h"
 
+#include "cell_reading.h"
 #include "date_field_format.h"
 #include "date_reading.h"
 #include "service_period.h"
@@ -59,6 +60,8 @@ std::optional<srokoved::CivilDate> readCellDate(const QString& text,
 
 // The rules the table reader reads dates by, for this context.
 srokoved::DateReadingRules dateReadingRules(const RowReadingContext& context);
+// The rules of the shared cell reading, for this context.
+srokoved::CellReadingRules cellReadingRules(const RowReadingContext& context);
 
 // The date written as the date field shows it.
 QString fieldText(const srokoved::CivilDate& date, const RowReadingContext& context);

@@ -4,7 +4,6 @@
 #include "csv_reader.h"
 #include "date_reading.h"
 #include "table_columns.h"
-#include "errors.h"
 
 #include <QByteArray>
 
@@ -39,12 +38,8 @@ bool meansUntilNow(const QString& text)
 
 bool readsAsCoefficient(const QString& text, const QString& separator)
 {
-    try {
-        srokoved::readCoefficient(text.toStdString(), separator.toStdString());
-        return true;
-    } catch (const srokoved::CoreError&) {
-        return false;
-    }
+    return srokoved::tryReadCoefficient(text.toStdString(), separator.toStdString()).fault ==
+           srokoved::CoefficientFault::None;
 }
 
 // The separator the user does not use: a spreadsheet in another locale
@@ -54,6 +49,7 @@ QString otherSeparator(const QString& separator)
     return separator == QStringLiteral(",") ? QStringLiteral(".") : QStringLiteral(",");
 }
 
+// The coefficient with the user's separator, when it reads.
 QString coefficientCell(const QString& cell, const RowReadingContext& context)
 {
     const QString text = cell.trimmed();

@@ -5,8 +5,7 @@
 #include "PeriodColumns.h"
 #include "RowFaultText.h"
 
-#include "coefficient_reader.h"
-#include "errors.h"
+#include "cell_reading.h"
 #include "period_words.h"
 
 #include <QFile>
@@ -86,13 +85,12 @@ private:
 
     void numberOrText(lxw_row_t row, lxw_col_t column, const QString& cell)
     {
-        try {
-            const double value = srokoved::readCoefficient(
-                cell.toStdString(), list_.context.decimalSeparator.toStdString());
-            worksheet_write_number(sheet_, row, column, value, nullptr);
-        } catch (const srokoved::CoreError&) {
+        const srokoved::CoefficientReading reading =
+            srokoved::readCoefficientCell(cell.toStdString(), list_.context.decimalSeparator.toStdString());
+        if (reading.fault == srokoved::CoefficientFault::None && !cell.trimmed().isEmpty())
+            worksheet_write_number(sheet_, row, column, reading.value, nullptr);
+        else
             text(row, column, cell);
-        }
     }
 
     void writeRow(lxw_row_t sheetRow, int index)
