@@ -153,9 +153,10 @@ constexpr std::array kOptions{
         .name = "--two-digit-years",
         .value = OptionValue::Optional,
         .valueName = "refuse",
-        .help = "год из двух цифр (по умолчанию — последний такой год не позже\n"
-                "текущего): без значения — как поле даты в окне, в столетии,\n"
-                "начинающемся за 60 лет до текущего года; =refuse — не принимать",
+        .help = "год из двух цифр, без значения, читать как поле даты\n"
+                "в окне: в столетии, начинающемся за 60 лет до текущего\n"
+                "года; =refuse — не принимать такие даты (по умолчанию это\n"
+                "последний такой год не позже текущего)",
         .example = "--two-digit-years=refuse (или --two-digit-years без значения)",
         .apply = [](CommandLine& line, std::optional<std::string_view> value) {
             if (value && *value != "refuse")
