@@ -256,7 +256,7 @@ void BatchRun::processRow(const CsvRecord& record)
     for (const RowProblem& problem : result.problems)
         report(problem.message);
     if (result.twoDigitYearField != 0 && !twoDigitYearSaid_)
-        sayTwoDigitYear(result.twoDigitYearField == 1 ? cells.start : cells.end, result.twoDigitYearDate);
+        sayTwoDigitYear(result.twoDigitYearField == 1 ? cells.start.text : cells.end.text, result.twoDigitYearDate);
     if (!result.problems.empty()) {
         anyFailed_ = true;
         if (gathering_)

@@ -171,7 +171,7 @@ TEST(ReadDate, PartialDatesTakeTheRulesDay)
     };
     for (const auto& c : cases) {
         DateReading reading;
-        readDate(c.text, DateReadingRules{c.format, 2026, false}, reading);
+        readDate(c.text, DateReadingRules{c.format, 2026, kRefuse}, reading);
         EXPECT_EQ(reading.fault, c.fault) << c.text;
         EXPECT_EQ(reading.assumed, c.assumed) << c.text;
         if (c.fault == DateFault::None) {
@@ -187,9 +187,9 @@ TEST(ReadDate, PartialDatesTakeTheRulesDay)
 TEST(ReadDate, AReusedReadingForgetsTheAssumption)
 {
     DateReading reading;
-    readDate("2001", DateReadingRules{kRussian, 2026, false}, reading);
+    readDate("2001", DateReadingRules{kRussian, 2026, kRefuse}, reading);
     ASSERT_EQ(reading.assumed, DateAssumption::DayAndMonth);
-    readDate("2001-03-01", DateReadingRules{kRussian, 2026, false}, reading);
+    readDate("2001-03-01", DateReadingRules{kRussian, 2026, kRefuse}, reading);
     EXPECT_EQ(reading.assumed, DateAssumption::None);
 }
 
