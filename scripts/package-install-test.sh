@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
-# Builds the Debian package and tries it as a user would on a clean Debian 12.
-# The package must pass lintian, AppStream and desktop-entry validation; apt
-# alone installs it into a fresh minimal root; there srokoved-cli answers a
-# sample and each window program, started by its menu entry's command under
-# Xvfb, shows its caption; then a purge leaves no file of ours behind.
+# Tries the Debian package as a user would on a clean Debian 12. The package
+# must pass lintian, AppStream and desktop-entry validation; apt alone
+# installs it into a fresh minimal root; there srokoved-cli answers a sample
+# and each window program, started by its menu entry's command under Xvfb,
+# shows its caption; then a purge leaves no file of ours behind.
 # Prints the seconds each step took. Run as root.
 #
-# The fresh root lives on a tmpfs (dpkg's syncs cost nothing there), and a
-# copy of the bare root just made by debootstrap is kept in
-# build/package-test/ so that a second run starts from it in seconds.
+#   bash scripts/package-install-test.sh [PACKAGE.deb]   (default: build it)
+#
+# The bare root debootstrap makes is kept as build/debian-root/bookworm-minbase.tar
+# (.ci/run makes it anew for each run), so a second run starts from it in seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/need-packages.sh debootstrap lintian appstream desktop-file-utils xvfb xdotool
+source scripts/debian-root.sh
+bash scripts/need-packages.sh lintian appstream desktop-file-utils xvfb xdotool
 
 work=$PWD/build/package-test
-root=$work/root
-bare_root_copy=$work/bookworm-minbase-root.tar
+tarball=$PWD/build/debian-root/bookworm-minbase.tar
+root=""
 contents=$work/contents
 mkdir -p "$work"
 
@@ -30,11 +32,15 @@ fail() {
 }
 
 # --- the package -------------------------------------------------------------
-bash scripts/package.sh
-debs=(build/package/srokoved_*_amd64.deb)
-((${#debs[@]} == 1)) || fail "expected one package, found: ${debs[*]}"
-deb=$PWD/${debs[0]}
-step_done "build"
+if (($# == 0)); then
+    bash scripts/package.sh
+    debs=(build/package/srokoved_*_amd64.deb)
+    ((${#debs[@]} == 1)) || fail "expected one package, found: ${debs[*]}"
+    set -- "${debs[0]}"
+    step_done "build"
+fi
+if (($# != 1)) || [[ ! -f $1 ]]; then fail "no such package: $*"; fi
+deb=$(realpath "$1")
 
 lintian --fail-on error,warning --display-info "$deb"
 rm -rf "$contents"
@@ -56,51 +62,23 @@ step_done "lintian and validation"
 # --- a fresh Debian 12 root --------------------------------------------------
 xvfb_pid=""
 program_pid=""
-unmount_root() {
-    if mountpoint -q "$root/proc"; then umount "$root/proc"; fi
-    if mountpoint -q "$root"; then umount "$root"; fi
-}
 clean_up() {
     [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
-    unmount_root
+    if [[ -n $root ]]; then debian_root_close "$root"; fi
 }
 trap clean_up EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
-unmount_root   # left by a run that was killed
-mkdir -p "$root"
-mount -t tmpfs -o size=2g,mode=0755 srokoved-package-test "$root"
-if [[ -f $bare_root_copy ]]; then
-    tar -C "$root" -xpf "$bare_root_copy"
-else
-    # shellcheck disable=SC2016  # apt's own $(FIELD) placeholders
-    mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' |
-             awk '$2 == "bookworm" && !found { print $1; found = 1 }')
-    debootstrap --variant=minbase bookworm "$root" "${mirror:-http://deb.debian.org/debian/}"
-    tar -C "$root" -cpf "$bare_root_copy.part" . && mv "$bare_root_copy.part" "$bare_root_copy"
-fi
+[[ -f $tarball ]] || debian_root_make_tarball "$tarball"
+root=$(mktemp -d /var/tmp/srokoved-root.XXXXXX)
+debian_root_open "$root" "$tarball" 2g
 step_done "fresh root"
 
-# apt in the root uses the host's sources and their keys.
-rm -f "$root/etc/apt/sources.list"
-shopt -s nullglob
-for sources in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-    if [[ -e $sources ]]; then cp "$sources" "$root$sources"; fi
-done
-shopt -u nullglob
-for keys in /etc/apt/trusted.gpg.d /etc/apt/keyrings /usr/share/keyrings; do
-    if [[ -d $keys ]]; then
-        mkdir -p "$root$keys"
-        cp -rn "$keys/." "$root$keys/"
-    fi
-done
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-mount -t proc proc "$root/proc"
-
 in_root() {
-    chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
-        DEBIAN_FRONTEND=noninteractive "$@"
+    in_debian_root "$root" / "$@"
 }
 # Everything but what apt, dpkg and the kernel keep changing by themselves,
 # and the home folder, where the programs may keep the user's settings (a
