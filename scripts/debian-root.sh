@@ -47,7 +47,7 @@ debian_root_open() {
     local file dir
     shopt -s nullglob
     for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
-        cp "$file" "$root$file"
+        if [[ -e $file ]]; then cp "$file" "$root$file"; fi
     done
     shopt -u nullglob
     for dir in /etc/apt/trusted.gpg.d /etc/apt/keyrings /usr/share/keyrings; do
