@@ -104,7 +104,11 @@ void TForm1::fitLabelsToText()
 void TForm1::showPanelMenu(const QPoint& position)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Стаж по периодам…"), this, [] { startPeriodListWindow(); });
+    menu.addAction(QStringLiteral("Стаж по периодам…"), this, [this] {
+        const QString failure = startPeriodListWindow();
+        if (!failure.isEmpty())
+            WindowMessageBox::showAndWait(QMessageBox::Warning, failure, *sSkinManager1, this);
+    });
     menu.exec(sPanel1->mapToGlobal(position));
 }
 
