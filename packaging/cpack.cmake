@@ -37,8 +37,9 @@ overlapping periods counted once.]=])
 # design font.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-# Qt's own dialogs and menus in Russian; without it they are in English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Qt's own dialogs and menus in Russian (without it they are in English);
+# the reader of the manual pages and the Tab completion of srokoved-cli.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, man-db, bash-completion")
 
 set(CPACK_SROKOVED_STRIP ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip-programs.cmake)
