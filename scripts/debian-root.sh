@@ -70,6 +70,9 @@ debian_root_open() {
     done
     mkdir "$root/dev/shm" "$root/dev/pts"
     mount -t tmpfs -o mode=1777 srokoved-shm "$root/dev/shm"
+    # Terminals of its own (dpkg logs through one), none of the host's.
+    mount -t devpts -o newinstance,ptmxmode=0666,mode=0620 srokoved-pts "$root/dev/pts"
+    ln -s pts/ptmx "$root/dev/ptmx"
     ln -s /proc/self/fd "$root/dev/fd"
     ln -s /proc/self/fd/0 "$root/dev/stdin"
     ln -s /proc/self/fd/1 "$root/dev/stdout"
