@@ -150,6 +150,21 @@ constexpr std::array kOptions{
         },
     },
     OptionSpec{
+        .name = "--output",
+        .shortName = 'o',
+        .value = OptionValue::Required,
+        .valueName = "ФАЙЛ",
+        .tableOnly = true,
+        .help = "записать результат в ФАЙЛ вместо стандартного вывода; ФАЙЛ.xlsx —\n"
+                "книга: столбцы «Стаж», «Лет», «Месяцев», «Дней», строки «Итого»\n"
+                "полужирным, с --summary лист «Сводка»; иначе CSV",
+        .example = "-o стаж.xlsx (или стаж.csv)",
+        .apply = [](CommandLine& line, std::optional<std::string_view> value) {
+            line.table.output = *value;
+            return !value->empty();
+        },
+    },
+    OptionSpec{
         .name = "--two-digit-years",
         .value = OptionValue::Optional,
         .valueName = "refuse",

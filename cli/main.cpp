@@ -12,10 +12,13 @@
 #ifdef SROKOVED_WORKBOOKS
 #include "sheet_run.h"
 #include "workbook_reader.h"
+#include "xlsx_output.h"
 #endif
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <filesystem>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -54,26 +57,83 @@ ExitStatus refuseFile(std::string_view path, const std::string& why)
     return kExitFailedInput;
 }
 
-ExitStatus runWorkbook(const RowCalculator& calculator, const TableOptions& options, const std::string& path)
+// Where the tables go: standard output, or the file -o names.
+struct Output {
+    int fd = kStandardOutput;
+    std::string xlsxPath;  // -o FILE.xlsx: the table is written as a workbook there
+};
+
+bool namesXlsx(std::string_view path)
+{
+    std::string tail(path.substr(path.size() >= 5 ? path.size() - 5 : 0));
+    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return std::tolower(c); });
+    return tail == ".xlsx";
+}
+
+ExitStatus runWorkbook(const RowCalculator& calculator, const TableOptions& options, const std::string& path,
+                       const Output& output)
 {
 #ifdef SROKOVED_WORKBOOKS
     const WorkbookReading reading = readWorkbookFile(path);
     if (reading.status != WorkbookStatus::Read)
         return refuseFile(path, reading.detail);
+    if (!output.xlsxPath.empty())
+        return writeTableAsXlsx(calculator, options, -1, &reading.workbook, path, output.xlsxPath);
     BatchStreams streams;
     streams.inputName = path;
+    streams.output = output.fd;
     return runSheet(calculator, options, reading.workbook, streams);
 #else
     (void)calculator;
     (void)options;
+    (void)output;
     return refuseFile(path, "эта сборка не читает книги XLSX, ODS и XLS; сохраните лист как CSV");
 #endif
 }
 
-ExitStatus runFile(const RowCalculator& calculator, const TableOptions& options, std::string_view path)
+ExitStatus runText(const RowCalculator& calculator, const TableOptions& options, int fd, const std::string& name,
+                   const Output& output)
 {
-    if (path == "-")
-        return runBatch(calculator, options);
+#ifdef SROKOVED_WORKBOOKS
+    if (!output.xlsxPath.empty())
+        return writeTableAsXlsx(calculator, options, fd, nullptr, name, output.xlsxPath);
+#endif
+    BatchStreams streams;
+    streams.input = fd;
+    streams.inputName = name;
+    streams.output = output.fd;
+    return runBatch(calculator, options, streams);
+}
+
+#ifdef SROKOVED_WORKBOOKS
+// Standard input read whole into a temporary file, which can be read twice
+// (for the rows and for the summary of an XLSX output).
+ExitStatus runStandardInputToXlsx(const RowCalculator& calculator, const TableOptions& options, const Output& output)
+{
+    std::FILE* copy = std::tmpfile();
+    if (copy == nullptr)
+        throw std::system_error(errno, std::generic_category(), "временный файл");
+    char buffer[64 * 1024];
+    std::ptrdiff_t got;
+    while ((got = readSome(kStandardInput, buffer, sizeof buffer)) > 0)
+        std::fwrite(buffer, 1, static_cast<std::size_t>(got), copy);
+    std::fflush(copy);
+    const ExitStatus status = runText(calculator, options, fileno(copy), "", output);
+    std::fclose(copy);
+    return status;
+}
+#endif
+
+ExitStatus runFile(const RowCalculator& calculator, const TableOptions& options, std::string_view path,
+                   const Output& output)
+{
+    if (path == "-") {
+#ifdef SROKOVED_WORKBOOKS
+        if (!output.xlsxPath.empty())
+            return runStandardInputToXlsx(calculator, options, output);
+#endif
+        return runText(calculator, options, kStandardInput, "", output);
+    }
     const std::string name(path);
     int fd = openForReading(name);
     if (fd < 0)
@@ -81,21 +141,67 @@ ExitStatus runFile(const RowCalculator& calculator, const TableOptions& options,
     const FileKind kind = kindOfFile(fd);
     closeFile(fd);
     if (kind == FileKind::Zip || kind == FileKind::Ole)
-        return runWorkbook(calculator, options, name);
+        return runWorkbook(calculator, options, name, output);
     if (kind != FileKind::Text)
         return refuseFile(path, "это " + std::string(fileKindName(kind)) + ", а не таблица; нужен CSV, XLSX, ODS или XLS");
     fd = openForReading(name);
     if (fd < 0)
         return usageError("файл " + quoteForReport(path) + " не открывается: " + std::strerror(errno));
-    BatchStreams streams;
-    streams.input = fd;
-    streams.inputName = name;
     try {
-        const ExitStatus status = runBatch(calculator, options, streams);
+        const ExitStatus status = runText(calculator, options, fd, name, output);
         closeFile(fd);
         return status;
     } catch (...) {
         closeFile(fd);
+        throw;
+    }
+}
+
+// The tables of the command line into `output`.
+int runTables(const RowCalculator& calculator, const CommandLine& commandLine, const Output& output)
+{
+    if (commandLine.positional.empty())
+        return runFile(calculator, commandLine.table, "-", output);
+    int status = kExitOk;
+    for (const std::string_view path : commandLine.positional) {
+        std::fflush(stdout);
+        status = std::max(status, static_cast<int>(runFile(calculator, commandLine.table, path, output)));
+    }
+    return status;
+}
+
+// -o: never onto a table being read, which the writing would empty first.
+int runTablesInto(const RowCalculator& calculator, const CommandLine& commandLine, std::string_view outputPath)
+{
+    const std::string path(outputPath);
+    for (const std::string_view input : commandLine.positional) {
+        std::error_code error;
+        if (input == outputPath ||
+            std::filesystem::equivalent(std::filesystem::u8path(std::string(input)), std::filesystem::u8path(path),
+                                        error))
+            return usageError("-o: " + quoteForReport(outputPath) + " — это входной файл; результат запишите в другой");
+    }
+    Output output;
+    if (namesXlsx(outputPath)) {
+#ifdef SROKOVED_WORKBOOKS
+        if (commandLine.positional.size() > 1)
+            return usageError("-o " + quoteForReport(outputPath) + ": в книгу XLSX пишется одна таблица, а файлов дано " +
+                              std::to_string(commandLine.positional.size()));
+        output.xlsxPath = path;
+        return runTables(calculator, commandLine, output);
+#else
+        return usageError("-o: эта сборка не пишет книги XLSX; укажите файл .csv");
+#endif
+    }
+    output.fd = openForWriting(path);
+    if (output.fd < 0)
+        return usageError("-o: файл " + quoteForReport(outputPath) + " не создаётся: " + std::strerror(errno));
+    try {
+        const int status = runTables(calculator, commandLine, output);
+        closeFile(output.fd);
+        return status;
+    } catch (...) {
+        closeFile(output.fd);
         throw;
     }
 }
@@ -129,14 +235,9 @@ int run(const CommandLine& commandLine, const CalculationSettings& base)
     const RowCalculator calculator(settings);
     if (commandLine.action == Action::Single)
         return runSingle(calculator, commandLine.positional);
-    if (commandLine.action == Action::Batch)
-        return runBatch(calculator, commandLine.table);
-    int status = kExitOk;
-    for (const std::string_view path : commandLine.positional) {
-        std::fflush(stdout);
-        status = std::max(status, static_cast<int>(runFile(calculator, commandLine.table, path)));
-    }
-    return status;
+    if (commandLine.table.output)
+        return runTablesInto(calculator, commandLine, *commandLine.table.output);
+    return runTables(calculator, commandLine, Output{});
 }
 
 } // namespace

@@ -31,6 +31,8 @@ std::ptrdiff_t writeSome(int fd, const char* data, std::size_t size);
 
 // A file opened for reading as bytes: its descriptor, or -1 with errno set.
 int openForReading(const std::string& path);
+// A file created, or emptied, for writing bytes: its descriptor, or -1 with errno set.
+int openForWriting(const std::string& path);
 void closeFile(int fd);
 
 CivilDate localToday();

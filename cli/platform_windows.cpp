@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <initializer_list>
 #include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 // After windows.h, whose types it uses.
 #include <shellapi.h>
@@ -88,6 +89,12 @@ std::ptrdiff_t writeSome(int fd, const char* data, std::size_t size)
 int openForReading(const std::string& path)
 {
     return _wopen(toWide(path).c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+
+int openForWriting(const std::string& path)
+{
+    return _wopen(toWide(path).c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY | _O_NOINHERIT,
+                  _S_IREAD | _S_IWRITE);
 }
 
 void closeFile(int fd)

@@ -6,11 +6,13 @@
 
 #include "cli_process.h"
 #include "workbook_fixtures.h"
+#include "workbook_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -149,6 +151,88 @@ TEST(CliWorkbook, FilesOfOtherKindsAreRefusedByTheirContent)
         EXPECT_EQ(run.out, "") << c.name;
         EXPECT_EQ(run.err.rfind("srokoved-cli: " + file.path() + ": " + c.says, 0), 0u) << run.err;
     }
+}
+
+using srokoved::SheetCell;
+using srokoved::SheetRow;
+
+SheetCell text(const std::string& value)
+{
+    return SheetCell::ofText(value);
+}
+SheetCell number(double value)
+{
+    return SheetCell::ofNumber(value);
+}
+SheetCell date(int year, int month, int day)
+{
+    return SheetCell::ofDate({year, month, day});
+}
+
+// XLSX in, -o out.xlsx, read back: the input's cells as they were (dates as
+// dates, the coefficient a number), «Стаж» and its three numbers, the
+// totals, and the summary on a sheet of its own.
+TEST(CliWorkbook, WrittenBackAsAWorkbookThatSums)
+{
+    const TempFile book("staff.xlsx", staffXlsx());
+    const TempFile out("out.xlsx", "");
+    const CliRun run = runCli({"--total", "--summary", "-o", out.path(), book.path()}, "", kRussian);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    const srokoved::WorkbookReading reading = srokoved::readWorkbookFile(out.path());
+    ASSERT_EQ(reading.status, srokoved::WorkbookStatus::Read) << reading.detail;
+    ASSERT_EQ(reading.workbook.sheets.size(), 2u);
+    const auto& rows = reading.workbook.sheets[0].rows;
+    EXPECT_EQ(reading.workbook.sheets[0].name, "Стаж");
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[0], (SheetRow{text("ФИО"), text("Начало"), text("Конец"), text("Коэф."), text("Стаж"), text("Лет"),
+                                 text("Месяцев"), text("Дней")}));
+    EXPECT_EQ(rows[1], (SheetRow{text("Иванов Иван"), date(2001, 3, 15), date(2005, 8, 31), number(1.5),
+                                 text("06л08м09д"), number(6), number(8), number(9)}));
+    EXPECT_EQ(rows[2], (SheetRow{SheetCell(), date(2005, 9, 1), date(2006, 10, 10), SheetCell(), text("01л01м09д"),
+                                 number(1), number(1), number(9)}));
+    EXPECT_TRUE(rows[3].empty());
+    EXPECT_EQ(rows[4][1], text("01.02.2003"));
+    EXPECT_EQ(rows[5], (SheetRow{text("Иванов Иван"), text("Итого"), SheetCell(), SheetCell(), text("07л09м18д"),
+                                 number(7), number(9), number(18)}));
+    const srokoved::Sheet& summary = reading.workbook.sheets[1];
+    EXPECT_EQ(summary.name, "Сводка");
+    ASSERT_EQ(summary.rows.size(), 3u);
+    EXPECT_EQ(summary.rows[0], (SheetRow{text("ФИО"), text("Периодов"), text("Стаж"), text("Лет"), text("Месяцев"),
+                                         text("Дней"), text("Дней в пересечениях")}));
+    EXPECT_EQ(summary.rows[1], (SheetRow{text("Иванов Иван"), number(2), text("07л09м18д"), number(7), number(9),
+                                         number(18), number(0)}));
+}
+
+// A text table written as a workbook: its dates and numbers typed as the
+// one cell reading reads them; and -o FILE.csv the same bytes as standard
+// output would have.
+TEST(CliWorkbook, TextTablesToEitherKindOfFile)
+{
+    const TempFile csv("staff.csv", kStaffCsv);
+    const TempFile xlsx("out.xlsx", "");
+    const CliRun toXlsx = runCli({"-o", xlsx.path(), csv.path()}, "", kRussian);
+    EXPECT_EQ(toXlsx.status, 0) << toXlsx.err;
+    const srokoved::WorkbookReading reading = srokoved::readWorkbookFile(xlsx.path());
+    ASSERT_EQ(reading.status, srokoved::WorkbookStatus::Read) << reading.detail;
+    ASSERT_GE(reading.workbook.sheets[0].rows.size(), 2u);
+    EXPECT_EQ(reading.workbook.sheets[0].rows[1], (SheetRow{text("Иванов Иван"), date(2001, 3, 15), date(2005, 8, 31),
+                                                            number(1.5), text("06л08м09д"), number(6), number(8),
+                                                            number(9)}));
+
+    const TempFile out("out.csv", "");
+    const CliRun toCsv = runCli({"-o", out.path(), csv.path()}, "", kRussian);
+    const CliRun toStdout = runCli({csv.path()}, "", kRussian);
+    EXPECT_EQ(toCsv.status, 0) << toCsv.err;
+    EXPECT_EQ(toCsv.out, "");
+    std::ifstream file(out.path(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()), toStdout.out);
+
+    // Never onto the table being read.
+    const CliRun onto = runCli({"-o", csv.path(), csv.path()}, "", kRussian);
+    EXPECT_EQ(onto.status, 2);
+    std::ifstream kept(csv.path(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), kStaffCsv);
 }
 
 } // namespace

@@ -2,16 +2,22 @@
 // and ODS, where rows and sheets land, and each way a file can be broken
 // or hostile ending in its status within the limits.
 
+#include "decimal_comma_locale.h"
 #include "file_kind.h"
 #include "spreadsheet_date.h"
 #include "workbook_fixtures.h"
 #include "workbook_reader.h"
+#include "xlsx_writer.h"
+#include "zip_archive.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -252,6 +258,32 @@ TEST(SpreadsheetDate, FormatCodesThatShowDates)
         EXPECT_TRUE(isDateFormatCode(code)) << code;
     for (const char* code : {"General", "0.00", "0\" days\"", "[Red]0", "hh:mm", "mm:ss", "0\\d", "0;\"yes\"d"})
         EXPECT_FALSE(isDateFormatCode(code)) << code;
+}
+
+TEST(XlsxWriter, NumbersWithAPointWhateverTheLocale)
+{
+    if (!useDecimalCommaLocale(testing::TempDir()))
+        GTEST_SKIP() << "no ru_RU.UTF-8 locale and no localedef to build one (the locales package)";
+    ASSERT_EQ(std::string(localeconv()->decimal_point), ",");
+    const std::string path = testing::TempDir() + "/numbers.xlsx";
+    const WrittenSheet sheet{"Стаж", {{number(1.5), date(2001, 3, 15), text("06л08м09д"), number(0.25)}}, {}, {5.7}};
+    const std::string problem = writeXlsx(path, std::span(&sheet, 1));
+    std::setlocale(LC_ALL, "C");
+    ASSERT_EQ(problem, "");
+
+    const WorkbookReading reading = readWorkbookFile(path);
+    ASSERT_EQ(reading.status, WorkbookStatus::Read) << reading.detail;
+    EXPECT_EQ(reading.workbook.sheets[0].rows[0],
+              (SheetRow{number(1.5), date(2001, 3, 15), text("06л08м09д"), number(0.25)}));
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ZipArchive archive(bytes, 1 << 20);
+    std::string xml;
+    ASSERT_EQ(archive.readWhole("xl/worksheets/sheet1.xml", 1 << 20, xml), WorkbookStatus::Read);
+    EXPECT_NE(xml.find("<v>1.5</v>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("width=\"6.42578125\""), std::string::npos) << xml;
+    EXPECT_EQ(xml.find(','), std::string::npos) << xml;
+    std::remove(path.c_str());
 }
 
 } // namespace

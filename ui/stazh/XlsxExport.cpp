@@ -5,6 +5,7 @@
 #include "PeriodColumns.h"
 #include "RowFaultText.h"
 
+#include "c_locale_scope.h"
 #include "cell_reading.h"
 #include "period_words.h"
 
@@ -64,6 +65,10 @@ public:
         if (!list_.count.totalOutOfRange)
             text(totalRow + 1, Number,
                  QString::fromStdString(srokoved::periodInWords(list_.count.total)));
+        text(totalRow + 2, Number,
+             QStringLiteral("Учтено периодов: %1. Дней в пересечениях: %2.")
+                 .arg(list_.count.periodsCounted)
+                 .arg(list_.count.daysCoveredMoreThanOnce));
     }
 
 private:
@@ -123,6 +128,9 @@ private:
 
 QString exportXlsx(const CountedList& list, const QString& path)
 {
+    // The writer prints numbers and widths with the C library, which the
+    // application's locale would give a decimal comma.
+    const srokoved::CLocaleScope cLocale;
     lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
     if (workbook == nullptr)
         return QStringLiteral("Не удалось создать книгу");

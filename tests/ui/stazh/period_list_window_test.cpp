@@ -21,6 +21,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QProcess>
+
+#include "decimal_comma_locale.h"
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -538,6 +540,30 @@ private slots:
                                        QStringLiteral("Итого"), QStringLiteral("07л06м00д"),
                                        QStringLiteral("7 лет 6 месяцев")})
             QVERIFY2(strings.contains(expected), qPrintable(expected));
+    }
+
+    // The application's locale gives printf a decimal comma; the file's XML
+    // must have points all the same, and the overlap line the PDF has.
+    void xlsxNumbersHaveAPointUnderACommaLocale()
+    {
+        QTemporaryDir folder;
+        if (!useDecimalCommaLocale(folder.path().toStdString()))
+            QSKIP("no ru_RU.UTF-8 locale and no localedef to build one (the locales package)");
+        const QString path = folder.filePath(QStringLiteral("стаж.xlsx"));
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->pasteText(kOverlappingRows + QStringLiteral("01.01.2001\t01.01.2002\t1,5\tещё\n"));
+        const QString error = window->exportXlsxFile(path);
+        std::setlocale(LC_ALL, "C");
+        QCOMPARE(error, QString());
+
+        const QString sheet = runTool(QStringLiteral(UNZIP_PROGRAM),
+                                      {QStringLiteral("-p"), path, QStringLiteral("xl/worksheets/sheet1.xml")});
+        const QString strings = runTool(QStringLiteral(UNZIP_PROGRAM),
+                                        {QStringLiteral("-p"), path, QStringLiteral("xl/sharedStrings.xml")});
+        QVERIFY2(sheet.contains(QStringLiteral("<v>1.5</v>")), qPrintable(sheet));
+        QVERIFY2(!sheet.contains(u','), qPrintable(sheet));
+        QVERIFY2(strings.contains(QStringLiteral("Дней в пересечениях:")), qPrintable(strings));
     }
 
     void pdfSheetHasPersonRowsAndTotal()

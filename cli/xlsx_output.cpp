@@ -1,0 +1,246 @@
+#include "xlsx_output.h"
+
+#include "coefficient_text.h"
+#include "date_reading.h"
+#include "sheet_run.h"
+#include "text_encoding.h"
+#include "workbook_reader.h"
+#include "xlsx_writer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include <unistd.h>
+
+namespace srokoved::cli {
+
+namespace {
+
+constexpr std::string_view kTotalLabel = "Итого";
+constexpr std::string_view kResultHeader = "Стаж";
+const SheetRow kLengthHeaders{SheetCell::ofText("Лет"), SheetCell::ofText("Месяцев"), SheetCell::ofText("Дней")};
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using TempFile = std::unique_ptr<std::FILE, FileCloser>;
+
+std::string contentsOf(std::FILE* file)
+{
+    std::string text;
+    std::rewind(file);
+    char buffer[64 * 1024];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        text.append(buffer, got);
+    return text;
+}
+
+// The output of one run of the table form, as UTF-8 text without a BOM.
+struct CapturedRun {
+    ExitStatus status = kExitOk;
+    std::string text;
+};
+
+// "06л08м09д" as its three numbers.
+std::optional<SheetRow> lengthCells(std::string_view text)
+{
+    SheetRow cells;
+    for (const std::string_view unit : {std::string_view("л"), std::string_view("м"), std::string_view("д")}) {
+        std::size_t digits = 0;
+        double value = 0;
+        while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
+            value = value * 10 + (text[digits++] - '0');
+        if (digits == 0 || !text.substr(digits).starts_with(unit))
+            return std::nullopt;
+        cells.push_back(SheetCell::ofNumber(value));
+        text.remove_prefix(digits + unit.size());
+    }
+    if (!text.empty())
+        return std::nullopt;
+    return cells;
+}
+
+class SheetAssembler {
+public:
+    SheetAssembler(const RowCalculator& calculator, const Sheet* input)
+        : calculator_(calculator), input_(input),
+          dateRules_{calculator.settings().locale.dateFormat, calculator.settings().currentYear,
+                     calculator.settings().windowTwoDigitYears}
+    {
+    }
+
+    // A field of a text table: a date or number when it reads as one.
+    SheetCell typed(std::string_view text) const
+    {
+        if (text.empty())
+            return {};
+        DateReading date;
+        readDate(text, dateRules_, date);
+        if (date.fault == DateFault::None)
+            return SheetCell::ofDate(date.date);
+        const std::string_view separator = calculator_.settings().locale.decimalSeparator;
+        const bool numeric = std::all_of(text.begin(), text.end(), [](char c) {
+            return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+';
+        });
+        if (numeric) {
+            const CoefficientReading number = readCoefficientText(text, separator);
+            if (number.status == CoefficientStatus::Read)
+                return SheetCell::ofNumber(number.value);
+        }
+        return SheetCell::ofText(std::string(text));
+    }
+
+    // The rows of the run's output: each record's fields, its last field
+    // the period, which gains the three number columns. The period goes in
+    // one column for all rows, after the widest row's own fields, so a
+    // short row's result stands under «Стаж» too.
+    WrittenSheet rows(std::string name, std::string_view text, char delimiter) const
+    {
+        WrittenSheet sheet{std::move(name), {}, {}, {}};
+        std::size_t resultColumn = 0;
+        CsvRecord record;
+        for (CsvReader widths(text, delimiter); widths.next(record);)
+            resultColumn = std::max(resultColumn, record.size() - 1);
+        CsvReader reader(text, delimiter);
+        while (reader.next(record)) {
+            const std::size_t index = sheet.rows.size();
+            const auto fields = record.fields();
+            sheet.boldRows.push_back(false);
+            if (fields.size() == 1) {  // an empty row, or a comment line as it was
+                sheet.rows.push_back(fields[0].empty() ? SheetRow() : SheetRow{SheetCell::ofText(std::string(fields[0]))});
+                continue;
+            }
+            const SheetRow* original =
+                input_ != nullptr && index < input_->rows.size() ? &input_->rows[index] : nullptr;
+            SheetRow row(resultColumn);
+            for (std::size_t column = 0; column + 1 < fields.size(); ++column) {
+                if (original != nullptr) {
+                    row[column] = column < original->size() ? (*original)[column] : SheetCell();
+                } else {
+                    row[column] = typed(fields[column]);
+                    sheet.boldRows.back() = sheet.boldRows.back() || fields[column] == kTotalLabel;
+                }
+            }
+            const std::string_view result = fields.back();
+            row.push_back(result.empty() ? SheetCell() : SheetCell::ofText(std::string(result)));
+            if (index == 0 && result == kResultHeader)
+                row.insert(row.end(), kLengthHeaders.begin(), kLengthHeaders.end());
+            else if (const auto lengths = lengthCells(result))
+                row.insert(row.end(), lengths->begin(), lengths->end());
+            sheet.rows.push_back(std::move(row));
+        }
+        sheet.widths.assign(resultColumn + 4, 12);
+        return sheet;
+    }
+
+    // Person, periods, «Стаж» and its three numbers, days in overlaps.
+    static WrittenSheet summary(std::string_view text, char delimiter)
+    {
+        WrittenSheet sheet{"Сводка", {}, {}, {24, 10, 12, 8, 8, 8, 12}};
+        CsvReader reader(text, delimiter);
+        CsvRecord record;
+        while (reader.next(record)) {
+            const auto fields = record.fields();
+            if (fields.size() != 4)
+                continue;
+            const bool header = sheet.rows.empty();
+            SheetRow row{SheetCell::ofText(std::string(fields[0]))};
+            const auto number = [&](std::string_view field) {
+                double value = 0;
+                const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+                return header || error != std::errc() || end != field.data() + field.size()
+                           ? SheetCell::ofText(std::string(field))
+                           : SheetCell::ofNumber(value);
+            };
+            row.push_back(number(fields[1]));
+            row.push_back(fields[2].empty() ? SheetCell() : SheetCell::ofText(std::string(fields[2])));
+            if (header) {
+                row.insert(row.end(), kLengthHeaders.begin(), kLengthHeaders.end());
+            } else if (const auto lengths = lengthCells(fields[2])) {
+                row.insert(row.end(), lengths->begin(), lengths->end());
+            } else {
+                row.resize(row.size() + 3);
+            }
+            row.push_back(number(fields[3]));
+            sheet.rows.push_back(std::move(row));
+        }
+        return sheet;
+    }
+
+private:
+    const RowCalculator& calculator_;
+    const Sheet* input_;
+    DateReadingRules dateRules_;
+};
+
+std::string asUtf8(std::string text)
+{
+    if (text.starts_with(kUtf8ByteOrderMark))
+        text.erase(0, kUtf8ByteOrderMark.size());
+    return isValidUtf8(text) ? text : windows1251ToUtf8(text);
+}
+
+} // namespace
+
+ExitStatus writeTableAsXlsx(const RowCalculator& calculator, const TableOptions& options, int inputFd,
+                            const Workbook* workbook, const std::string& inputName, const std::string& outputPath)
+{
+    // The table is run once for its rows, and once more for the summary;
+    // each run's output is caught in a temporary file. The messages of the
+    // run that says more go to the user: the summary's when there is one.
+    const auto capture = [&](bool summary, bool reportErrors) -> CapturedRun {
+        TableOptions runOptions = options;
+        runOptions.summary = summary;
+        runOptions.output.reset();
+        runOptions.delimiter = options.delimiter.value_or(';');
+        TempFile out(std::tmpfile());
+        TempFile silent(reportErrors ? nullptr : std::tmpfile());
+        if (!out || (!reportErrors && !silent))
+            throw std::system_error(errno, std::generic_category(), "временный файл");
+        BatchStreams streams;
+        streams.output = fileno(out.get());
+        streams.errors = reportErrors ? kStandardError : fileno(silent.get());
+        streams.inputName = inputName;
+        CapturedRun run;
+        if (workbook != nullptr) {
+            run.status = runSheet(calculator, runOptions, *workbook, streams);
+        } else {
+            if (::lseek(inputFd, 0, SEEK_SET) != 0)
+                throw std::system_error(errno, std::generic_category(), inputName);
+            streams.input = inputFd;
+            run.status = runBatch(calculator, runOptions, streams);
+        }
+        run.text = asUtf8(contentsOf(out.get()));
+        return run;
+    };
+
+    const char delimiter = options.delimiter.value_or(';');
+    const CapturedRun rows = capture(false, !options.summary);
+    if (rows.status == kExitBadUsage)
+        return rows.status;
+    const Sheet* inputSheet = nullptr;
+    if (workbook != nullptr) {
+        const int chosen = options.sheet ? findSheet(*workbook, *options.sheet) : 0;
+        inputSheet = &workbook->sheets[static_cast<std::size_t>(chosen)];
+    }
+    const SheetAssembler assembler(calculator, inputSheet);
+    std::vector<WrittenSheet> sheets{assembler.rows("Стаж", rows.text, delimiter)};
+    ExitStatus status = rows.status;
+    if (options.summary) {
+        const CapturedRun summary = capture(true, true);
+        sheets.push_back(SheetAssembler::summary(summary.text, delimiter));
+        status = std::max(status, summary.status);
+    }
+    const std::string problem = writeXlsx(outputPath, sheets);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "srokoved-cli: %s: %s\n", outputPath.c_str(), problem.c_str());
+        return kExitFailedInput;
+    }
+    return status;
+}
+
+} // namespace srokoved::cli
