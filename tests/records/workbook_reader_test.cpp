@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -130,9 +131,10 @@ TEST(OdsReader, DatesNumbersAndTextWithRepeatsUnrolledOnlyWhereTheyHoldSomething
     EXPECT_EQ(sheet.rows[5], sheet.rows[4]);
 }
 
+// Each file made only when its case runs: listing the tests stays quick.
 struct BrokenCase {
     std::string name;
-    std::string bytes;
+    std::function<std::string()> bytes;
     WorkbookStatus status;
     WorkbookLimits limits;
 };
@@ -151,39 +153,46 @@ WorkbookLimits withLimit(auto WorkbookLimits::*field, auto value)
 
 std::vector<BrokenCase> brokenCases()
 {
-    const std::string good = xlsxOf({{"Лист1", xlsxRow(1, R"(<c r="A1"><v>1</v></c>)"), ""}}, {"a"});
-    std::string deep;
-    for (int i = 0; i < 300; ++i)
-        deep += "<row>";
-    const std::string bomb(64 << 20, '0');
-    std::string farCells;
-    for (int row = 1; row <= 10; ++row)
-        farCells += xlsxRow(row, "<c r=\"XFD" + std::to_string(row) + "\"><v>5</v></c>");
+    const auto good = [] { return xlsxOf({{"Лист1", xlsxRow(1, R"(<c r="A1"><v>1</v></c>)"), ""}}, {"a"}); };
+    const auto deep = [] {
+        std::string rows;
+        for (int i = 0; i < 300; ++i)
+            rows += "<row>";
+        return rows;
+    };
+    const auto farCells = [] {
+        std::string rows;
+        for (int row = 1; row <= 10; ++row)
+            rows += xlsxRow(row, "<c r=\"XFD" + std::to_string(row) + "\"><v>5</v></c>");
+        return rows;
+    };
     const std::string entity = R"(<?xml version="1.0"?><!DOCTYPE w [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;">]>)"
                                R"(<workbook><sheets><sheet name="&b;" r:id="rId1"/></sheets></workbook>)";
     return {
-        {"Truncated", good.substr(0, good.size() / 2), WorkbookStatus::Damaged, {}},
-        {"NotAZip", "PK\x03\x04 and then nothing of a zip", WorkbookStatus::Damaged, {}},
-        {"ZipWithoutWorkbook", fixtures::zipOf({{"readme.txt", "hello"}}), WorkbookStatus::NotAWorkbook, {}},
-        {"ZipBomb", xlsxOf({{"Лист1", "<row r=\"1\"><c><v>1</v></c></row><!--" + bomb + "-->", ""}}, {}),
+        {"Truncated", [=] { return good().substr(0, good().size() / 2); }, WorkbookStatus::Damaged, {}},
+        {"NotAZip", [] { return std::string("PK\x03\x04 and then nothing of a zip"); }, WorkbookStatus::Damaged, {}},
+        {"ZipWithoutWorkbook", [] { return fixtures::zipOf({{"readme.txt", "hello"}}); }, WorkbookStatus::NotAWorkbook, {}},
+        {"ZipBomb", [] { return xlsxOf({{"Лист1", "<row r=\"1\"><c><v>1</v></c></row><!--" + std::string(64 << 20, '0') + "-->", ""}}, {}); },
          WorkbookStatus::UnpacksTooLarge, withLimit(&WorkbookLimits::unpackedBytes, std::uint64_t{16} << 20)},
-        {"SharedStringsPastTheLimit", xlsxOf({{"Лист1", "", ""}}, {std::string(2 << 20, 'x')}),
+        {"SharedStringsPastTheLimit", [] { return xlsxOf({{"Лист1", "", ""}}, {std::string(2 << 20, 'x')}); },
          WorkbookStatus::TooManyStrings, withLimit(&WorkbookLimits::sharedStringBytes, std::uint64_t{1} << 20)},
-        {"ManyEmptySharedStrings", xlsxOf({{"Лист1", "", ""}}, std::vector<std::string>(100000)),
+        {"ManyEmptySharedStrings", [] { return xlsxOf({{"Лист1", "", ""}}, std::vector<std::string>(100000)); },
          WorkbookStatus::TooManyStrings, withLimit(&WorkbookLimits::sharedStringBytes, std::uint64_t{1} << 20)},
-        {"TooDeep", xlsxOf({{"Лист1", deep, ""}}, {}), WorkbookStatus::TooDeep, {}},
-        {"MalformedXml", xlsxOf({{"Лист1", "<row><c><v>1</c></row>", ""}}, {}), WorkbookStatus::Damaged, {}},
-        {"EntityDeclarations", fixtures::zipOf({{"xl/workbook.xml", entity}}), WorkbookStatus::Damaged, {}},
-        {"SharedStringIndexOutside", xlsxOf({{"Лист1", xlsxRow(1, R"(<c t="s"><v>5</v></c>)"), ""}}, {"a"}),
+        {"TooDeep", [=] { return xlsxOf({{"Лист1", deep(), ""}}, {}); }, WorkbookStatus::TooDeep, {}},
+        {"MalformedXml", [] { return xlsxOf({{"Лист1", "<row><c><v>1</c></row>", ""}}, {}); }, WorkbookStatus::Damaged, {}},
+        {"EntityDeclarations", [=] { return fixtures::zipOf({{"xl/workbook.xml", entity}}); }, WorkbookStatus::Damaged, {}},
+        {"SharedStringIndexOutside", [] { return xlsxOf({{"Лист1", xlsxRow(1, R"(<c t="s"><v>5</v></c>)"), ""}}, {"a"}); },
          WorkbookStatus::Damaged, {}},
-        {"BadCellReference", xlsxOf({{"Лист1", xlsxRow(1, R"(<c r="1A"><v>5</v></c>)"), ""}}, {}),
+        {"BadCellReference", [] { return xlsxOf({{"Лист1", xlsxRow(1, R"(<c r="1A"><v>5</v></c>)"), ""}}, {}); },
          WorkbookStatus::Damaged, {}},
-        {"CellsFarAwayCountTheirRows", xlsxOf({{"Лист1", farCells, ""}}, {}), WorkbookStatus::TooManyCells,
+        {"CellsFarAwayCountTheirRows", [=] { return xlsxOf({{"Лист1", farCells(), ""}}, {}); }, WorkbookStatus::TooManyCells,
          withLimit(&WorkbookLimits::cells, std::size_t{100000})},
         {"OdsRepeatedFullRows",
-         fixtures::odsOf({{"Лист1", R"(<table:table-row table:number-rows-repeated="1000000">)"
-                                    R"(<table:table-cell table:number-columns-repeated="1000" office:value-type="float" office:value="1"/>)"
-                                    R"(</table:table-row>)"}}),
+         [] {
+             return fixtures::odsOf({{"Лист1", R"(<table:table-row table:number-rows-repeated="1000000">)"
+                                               R"(<table:table-cell table:number-columns-repeated="1000" office:value-type="float" office:value="1"/>)"
+                                               R"(</table:table-row>)"}});
+         },
          WorkbookStatus::TooManyCells, {}},
     };
 }
@@ -193,7 +202,7 @@ class BrokenWorkbook : public testing::TestWithParam<BrokenCase> {};
 TEST_P(BrokenWorkbook, EndsInItsStatusWithAMessage)
 {
     const BrokenCase& c = GetParam();
-    const WorkbookReading reading = readZipWorkbook(c.bytes, c.limits);
+    const WorkbookReading reading = readZipWorkbook(c.bytes(), c.limits);
     EXPECT_EQ(reading.status, c.status) << reading.detail;
     EXPECT_FALSE(reading.detail.empty());
     EXPECT_TRUE(reading.workbook.sheets.empty());
