@@ -1,7 +1,6 @@
 #include "xlsx_output.h"
 
-#include "coefficient_text.h"
-#include "date_reading.h"
+#include "cell_reading.h"
 #include "sheet_run.h"
 #include "text_encoding.h"
 #include "workbook_reader.h"
@@ -69,7 +68,7 @@ public:
     SheetAssembler(const RowCalculator& calculator, const Sheet* input)
         : calculator_(calculator), input_(input),
           dateRules_{calculator.settings().locale.dateFormat, calculator.settings().currentYear,
-                     calculator.settings().windowTwoDigitYears}
+                     calculator.settings().twoDigitYears}
     {
     }
 
@@ -78,8 +77,7 @@ public:
     {
         if (text.empty())
             return {};
-        DateReading date;
-        readDate(text, dateRules_, date);
+        const DateReading date = readCellDate(text, dateRules_);
         if (date.fault == DateFault::None)
             return SheetCell::ofDate(date.date);
         const std::string_view separator = calculator_.settings().locale.decimalSeparator;
@@ -87,8 +85,8 @@ public:
             return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+';
         });
         if (numeric) {
-            const CoefficientReading number = readCoefficientText(text, separator);
-            if (number.status == CoefficientStatus::Read)
+            const CoefficientReading number = readCoefficientCell(text, separator);
+            if (number.fault == CoefficientFault::None)
                 return SheetCell::ofNumber(number.value);
         }
         return SheetCell::ofText(std::string(text));
