@@ -11,3 +11,8 @@ for size in 16 22 24 48 64 128 256; do
     rsvg-convert --width "$size" --height "$size" app/srokoved.svg \
         --output "packaging/icons/srokoved-$size.png"
 done
+# The Windows program's icon: the same pictures in one .ico, 32×32 the
+# hand-drawn one.
+bash scripts/need-packages.sh imagemagick
+convert packaging/icons/srokoved-16.png app/srokoved.png packaging/icons/srokoved-48.png \
+    packaging/icons/srokoved-256.png win/srokoved.ico

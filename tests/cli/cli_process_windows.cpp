@@ -20,7 +20,7 @@
 
 namespace {
 
-using srokoved::cli::toWide;
+using srokoved::toWide;
 
 // The value of a NAME=value variable; empty when unset or empty.
 std::string variable(const std::vector<std::string>& environment, std::string_view name)

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace srokoved::cli {
+namespace srokoved {
 
 std::wstring toWide(std::string_view utf8)
 {
@@ -26,4 +26,4 @@ std::string toUtf8(std::wstring_view utf16)
     return utf8;
 }
 
-} // namespace srokoved::cli
+} // namespace srokoved

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace srokoved::cli {
+namespace srokoved {
 
 std::wstring toWide(std::string_view utf8);
 std::string toUtf8(std::wstring_view utf16);
 
-} // namespace srokoved::cli
+} // namespace srokoved
