@@ -18,8 +18,10 @@ if ! dpkg --print-foreign-architectures | grep -qx arm64; then
     dpkg --add-architecture arm64
     apt-get update
 fi
+# install-deps.sh for the x86-64 srokoved-cli the others are compared with.
+bash scripts/install-deps.sh
 bash scripts/need-packages.sh \
-    cmake make g++ googletest \
+    googletest \
     g++-aarch64-linux-gnu qemu-user libicu-dev:arm64 libgtest-dev:arm64 \
     g++-mingw-w64-x86-64-posix wine wine64
 

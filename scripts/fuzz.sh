@@ -10,7 +10,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 
-bash scripts/need-packages.sh clang libclang-rt-14-dev cmake make libicu-dev
+# The libraries of core, records and the command line, then clang.
+bash scripts/install-deps.sh
+bash scripts/need-packages.sh clang libclang-rt-14-dev
 
 cmake --preset fuzz
 cmake --build --preset fuzz -j2

@@ -12,6 +12,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+# The release build needs what every build needs; the check adds its own.
+bash scripts/install-deps.sh
 bash scripts/need-packages.sh valgrind xvfb xauth
 
 cmake --preset release > /dev/null
