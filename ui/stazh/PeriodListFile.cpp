@@ -98,3 +98,17 @@ TableRows periodListFromFileBytes(const QByteArray& bytes, const RowReadingConte
         srokoved::detectDelimiter(std::string_view(firstLine.constData(), firstLine.size()));
     return rowsFromTable(readTextTable(text, delimiter), context);
 }
+
+TableRows periodListFromSheet(const srokoved::Sheet& sheet, const RowReadingContext& context)
+{
+    const std::string separator = context.decimalSeparator.toStdString();
+    TextTable table;
+    table.reserve(static_cast<qsizetype>(sheet.rows.size()));
+    for (const srokoved::SheetRow& row : sheet.rows) {
+        QStringList cells;
+        for (const srokoved::SheetCell& cell : row)
+            cells.append(QString::fromStdString(srokoved::cellText(cell, separator)));
+        table.append(cells);
+    }
+    return rowsFromTable(table, context);
+}

@@ -8,6 +8,7 @@
 #include "PeriodRow.h"
 #include "RowReading.h"
 #include "TableRows.h"
+#include "workbook.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,3 +17,8 @@ QByteArray periodListFileBytes(const QString& person, const PeriodRows& rows,
                                const RowReadingContext& context);
 
 TableRows periodListFromFileBytes(const QByteArray& bytes, const RowReadingContext& context);
+
+// A workbook's sheet as the same table: a date cell goes in as its ISO
+// date, which reads back as exactly that date; a number with the user's
+// decimal separator, so a day number in a date column is named as one.
+TableRows periodListFromSheet(const srokoved::Sheet& sheet, const RowReadingContext& context);

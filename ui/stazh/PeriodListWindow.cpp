@@ -17,6 +17,9 @@
 #include "WindowMessageBox.h"
 #include "XlsxExport.h"
 
+#include "file_kind.h"
+#include "workbook_reader.h"
+
 #include "period_words.h"
 
 #include <QApplication>
@@ -25,6 +28,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -333,18 +337,61 @@ void PeriodListWindow::selectRows(int first, int count)
     periodTable->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
 }
 
-QString PeriodListWindow::openFile(const QString& path)
+// The sheet of a workbook to open: the only one, the one given, or the
+// one the user picks; empty when the user cancels.
+std::optional<int> PeriodListWindow::chooseSheet(const srokoved::Workbook& workbook, std::optional<int> sheet)
+{
+    const int count = static_cast<int>(workbook.sheets.size());
+    if (count == 1)
+        return 0;
+    if (sheet)
+        return *sheet >= 0 && *sheet < count ? sheet : std::nullopt;
+    QStringList names;
+    for (const srokoved::Sheet& each : workbook.sheets)
+        names.append(QString::fromStdString(each.name));
+    bool chosen = false;
+    const QString name = QInputDialog::getItem(this, kWindowTitle, QStringLiteral("Лист книги:"), names, 0, false,
+                                               &chosen);
+    if (!chosen)
+        return std::nullopt;
+    return static_cast<int>(names.indexOf(name));
+}
+
+QString PeriodListWindow::openFile(const QString& path, std::optional<int> sheet)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("Не удалось открыть «%1»: %2").arg(path, afterColon(file.errorString()));
-    const TableRows opened = periodListFromFileBytes(file.readAll(), model_->context());
+    const QByteArray head = file.read(static_cast<qint64>(srokoved::kFileKindHeadSize));
+    const srokoved::FileKind kind = srokoved::fileKindOf(std::string_view(head.constData(), head.size()));
+    TableRows opened;
+    bool workbook = false;
+    if (kind == srokoved::FileKind::Zip || kind == srokoved::FileKind::Ole) {
+        file.close();
+        const srokoved::WorkbookReading reading = srokoved::readWorkbookFile(QFile::encodeName(path).toStdString());
+        if (reading.status != srokoved::WorkbookStatus::Read)
+            return QStringLiteral("Не удалось открыть «%1»: %2")
+                .arg(QFileInfo(path).fileName(), QString::fromStdString(reading.detail));
+        const std::optional<int> chosen = chooseSheet(reading.workbook, sheet);
+        if (!chosen)
+            return QStringLiteral("Лист не выбран: «%1» не открыт").arg(QFileInfo(path).fileName());
+        opened = periodListFromSheet(reading.workbook.sheets[static_cast<std::size_t>(*chosen)], model_->context());
+        workbook = true;
+    } else if (kind != srokoved::FileKind::Text) {
+        return QStringLiteral("«%1» — %2, а не таблица; откройте CSV, XLSX, ODS или XLS")
+            .arg(QFileInfo(path).fileName(), QString::fromUtf8(srokoved::fileKindName(kind).data(),
+                                                                static_cast<qsizetype>(srokoved::fileKindName(kind).size())));
+    } else {
+        opened = periodListFromFileBytes(head + file.readAll(), model_->context());
+    }
     if (opened.rows.isEmpty())
         return QStringLiteral("В файле «%1» нет периодов").arg(QFileInfo(path).fileName());
     model_->resetRows(opened.rows);
     personEdit->setText(opened.person);
     savedPerson_ = opened.person;
-    filePath_ = path;
+    // Saving writes the list's own CSV form: never over the workbook it
+    // came from, so a workbook leaves the list without a file to save to.
+    filePath_ = workbook ? QString() : path;
     updateTitle();
     focusFirstCell();
     return {};
@@ -417,7 +464,7 @@ void PeriodListWindow::openWithDialog()
         return;
     const QString path = QFileDialog::getOpenFileName(
         this, QStringLiteral("Открыть список периодов"), QFileInfo(filePath_).path(),
-        QStringLiteral("Таблицы CSV (*.csv *.txt);;Все файлы (*)"));
+        QStringLiteral("Таблицы (*.csv *.txt *.xlsx *.ods *.xls);;Все файлы (*)"));
     if (!path.isEmpty())
         openAndReport(path);
 }

@@ -8,6 +8,12 @@
 
 #include <QMainWindow>
 
+#include <optional>
+
+namespace srokoved {
+struct Workbook;
+}
+
 class PeriodListModel;
 class TsSkinManager;
 
@@ -24,7 +30,10 @@ public:
 
     // The file operations without their dialogs. Each returns an empty text
     // on success, otherwise what went wrong, for the user.
-    QString openFile(const QString& path);
+    // A CSV table, or a workbook (XLSX, ODS, XLS, told from the content);
+    // of a workbook with several sheets, `sheet` (from 0), or the one the
+    // user picks when it is not given.
+    QString openFile(const QString& path, std::optional<int> sheet = std::nullopt);
     QString saveFile(const QString& path);
     QString exportXlsxFile(const QString& path) const;
     QString exportPdfFile(const QString& path) const;
@@ -48,6 +57,7 @@ private:
     void showCount();
     void showCurrentRowState();
     void updateTitle();
+    std::optional<int> chooseSheet(const srokoved::Workbook& workbook, std::optional<int> sheet);
     void focusFirstCell();
     void selectRows(int first, int count);
 

@@ -23,6 +23,7 @@
 #include <QProcess>
 
 #include "decimal_comma_locale.h"
+#include "workbook_fixtures.h"
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -504,6 +505,44 @@ private slots:
         QVERIFY(window);
         QCOMPARE(window->openFile(path), QString());
         QCOMPARE(window->model()->rows(), (PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "Школа № 5")}));
+    }
+
+    // Workbooks open as they are: the sheet given, date cells as dates, a
+    // day number in a date column kept to be seen; and saving then asks for
+    // a file instead of writing CSV over the workbook.
+    void workbooksOpenAsTheyAre()
+    {
+        QTemporaryDir folder;
+        const auto write = [&](const QString& name, const std::string& bytes) {
+            const QString path = folder.filePath(name);
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+            return path;
+        };
+        const std::string rows =
+            fixtures::xlsxRow(1, R"(<c t="s"><v>0</v></c><c t="s"><v>1</v></c><c t="s"><v>2</v></c><c t="s"><v>3</v></c>)") +
+            fixtures::xlsxRow(2, R"(<c s="1"><v>38596</v></c><c s="2"><v>40421</v></c><c><v>1.5</v></c><c t="s"><v>4</v></c>)") +
+            fixtures::xlsxRow(3, R"(<c><v>40422</v></c><c s="1"><v>40800</v></c>)");
+        const QString xlsx = write(QStringLiteral("стаж.xlsx"),
+                                   fixtures::xlsxOf({{"Заметки", "", ""}, {"Периоды", rows, ""}},
+                                                    {"Начало", "Конец", "Коэф.", "Примечание", "школа"}));
+        const auto window = openWindow();
+        QVERIFY(window);
+        QCOMPARE(window->openFile(xlsx, 1), QString());
+        QCOMPARE(window->model()->rows(), (PeriodRows{row("01.09.2005", "31.08.2010", "1,5", "школа"),
+                                                      row("40422", "14.09.2011", "1,0", "")}));
+
+        const QString ods = write(
+            QStringLiteral("стаж.ods"),
+            fixtures::odsOf({{"Лист1", R"(<table:table-row><table:table-cell office:value-type="date" office:date-value="2005-09-01"/>)"
+                                       R"(<table:table-cell office:value-type="date" office:date-value="2010-08-31"/></table:table-row>)"}}));
+        QCOMPARE(window->openFile(ods), QString());
+        QCOMPARE(window->model()->rows(), (PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "")}));
+
+        const QString pdf = write(QStringLiteral("стаж.csv"), "%PDF-1.4\n");
+        QCOMPARE(window->openFile(pdf), QStringLiteral("«стаж.csv» — PDF-документ, а не таблица; откройте CSV, XLSX, ODS или XLS"));
+        QCOMPARE(window->model()->rows(), (PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "")}));
     }
 
     void openingWhatIsNoListSaysSo()
