@@ -1,7 +1,10 @@
 #include "record_total.h"
 
+#include "day_number.h"
+
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace srokoved {
@@ -148,6 +151,33 @@ TEST(CountRecord, ManyIdenticalPeriods)
     const RecordTotal asGiven = countRecord(periods, kAsGiven);
     EXPECT_EQ(asGiven.total, (Period{1'500'000, 0, 0}));
     EXPECT_EQ(asGiven.periodsCounted, 100'000U);
+}
+
+// With the last day counted, a period and the same days split at the end of
+// a month (as a transfer on the 1st writes them) count the same: whole
+// months stay whole and the partial days add up alike. Random periods over
+// a few years, split at every month's end inside them.
+TEST(CountRecord, SplittingAtAMonthsEndNeverChangesTheTotal)
+{
+    std::mt19937 random(20260101);
+    std::uniform_int_distribution<std::int64_t> startDay(dayNumber({2019, 1, 1}), dayNumber({2021, 12, 31}));
+    std::uniform_int_distribution<std::int64_t> length(0, 800);
+    for (int i = 0; i < 2000; ++i) {
+        const std::int64_t first = startDay(random);
+        const std::int64_t last = first + length(random);
+        const Period whole = countRecord(std::vector<ServicePeriod>{{dateOfDayNumber(first), dateOfDayNumber(last)}},
+                                         kOnce).total;
+        for (std::int64_t day = first; day < last; ++day) {
+            const CivilDate monthEnd = dateOfDayNumber(day);
+            if (monthEnd.day != daysInMonth(monthEnd.year, monthEnd.month))
+                continue;
+            const std::vector<ServicePeriod> split{{dateOfDayNumber(first), monthEnd},
+                                                   {dateOfDayNumber(day + 1), dateOfDayNumber(last)}};
+            for (const CountingRules& rules : {kAsGiven, kOnce})
+                ASSERT_EQ(countRecord(split, rules).total, whole)
+                    << formatPeriod(whole) << " " << first << ".." << last << " split after " << day;
+        }
+    }
 }
 
 TEST(CountRecord, EmptyRecord)
