@@ -255,6 +255,8 @@ void BatchRun::processRow(const CsvRecord& record)
                                               : calculator_.calculate(cells.start, cells.end, cells.coefficient);
     for (const RowProblem& problem : result.problems)
         report(problem.message);
+    for (const RowProblem& note : result.notes)
+        report(note.message);
     if (result.twoDigitYearField != 0 && !twoDigitYearSaid_)
         sayTwoDigitYear(result.twoDigitYearField == 1 ? cells.start.text : cells.end.text, result.twoDigitYearDate);
     if (!result.problems.empty()) {
@@ -267,7 +269,9 @@ void BatchRun::processRow(const CsvRecord& record)
     }
     if (!options_.summary)
         writeRow(record.text(), cells.delimiter, &*result.period);
-    if (gathering_)
+    if (gathering_ && result.startsAfterCountDate)
+        people_.mention(cells.person);
+    else if (gathering_)
         people_.add(cells.person, result.read, lineNumber_);
 }
 

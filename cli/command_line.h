@@ -27,6 +27,7 @@ struct CommandLine {
     bool lastDayIncluded = false;      // --inclusive, -i
     TwoDigitYears twoDigitYears = TwoDigitYears::LatestPast;  // --two-digit-years[=refuse]
     std::optional<std::string_view> today;  // --today
+    std::optional<std::string_view> countOn;  // --on
     bool helpAsked = false;                 // --help, -h
     bool versionAsked = false;              // --version
     std::vector<std::string_view> positional;  // start, end, coefficient; or the files

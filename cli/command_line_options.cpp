@@ -75,7 +75,10 @@ constexpr std::array kOptions{
     OptionSpec{
         .name = "--inclusive",
         .shortName = 'i',
-        .help = "последний день каждого периода тоже считается",
+        .help = "последний день каждого периода тоже считается; тогда\n"
+                "календарный месяц, отработанный целиком, — месяц, дни\n"
+                "неполных первого и последнего месяцев — по числу дней,\n"
+                "затем 30 дней — месяц, 12 месяцев — год",
         .apply = [](CommandLine& line, std::optional<std::string_view>) { return line.lastDayIncluded = true; },
     },
     OptionSpec{
@@ -188,6 +191,18 @@ constexpr std::array kOptions{
         .example = "--today 2026-12-12 (дата, которой считается «по н.в.»)",
         .apply = [](CommandLine& line, std::optional<std::string_view> value) {
             line.today = *value;
+            return true;
+        },
+    },
+    OptionSpec{
+        .name = "--on",
+        .value = OptionValue::Required,
+        .valueName = "ДАТА",
+        .help = "стаж на дату: периоды обрезаются этой датой, начатые\n"
+                "после неё не учитываются; «по н.в.» — эта дата",
+        .example = "--on 2026-12-12 (дата, на которую считается стаж)",
+        .apply = [](CommandLine& line, std::optional<std::string_view> value) {
+            line.countOn = *value;
             return true;
         },
     },

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -34,6 +35,17 @@ ExitStatus usageError(const std::string& message)
 {
     std::fprintf(stderr, "srokoved-cli: %s\nПодробнее: srokoved-cli --help\n", message.c_str());
     return kExitBadUsage;
+}
+
+// A date an option gives, in any full form a row takes. A month or a year
+// alone would have to be guessed at, so it does not read.
+std::optional<CivilDate> optionDate(std::string_view text, const CalculationSettings& settings)
+{
+    DateReading reading;
+    readDate(text, {settings.locale.dateFormat, settings.currentYear, TwoDigitYears::Refuse}, reading);
+    if (reading.fault != DateFault::None || reading.assumed != DateAssumption::None)
+        return std::nullopt;
+    return reading.date;
 }
 
 // The kind of file from its first bytes; the file is opened again for the
@@ -225,11 +237,19 @@ int run(const CommandLine& commandLine, const CalculationSettings& base)
     settings.lastDayIncluded = commandLine.lastDayIncluded;
     settings.twoDigitYears = commandLine.twoDigitYears;
     if (commandLine.today) {
-        DateReading today;
-        readDate(*commandLine.today, {settings.locale.dateFormat, settings.currentYear, TwoDigitYears::Refuse}, today);
-        if (today.fault != DateFault::None)
+        const std::optional<CivilDate> today = optionDate(*commandLine.today, settings);
+        if (!today)
             return usageError("--today: дата " + quoteForReport(*commandLine.today) + " не читается; например: --today 2026-12-12");
-        settings.today = today.date;
+        settings.today = *today;
+    }
+    if (commandLine.countOn) {
+        const std::optional<CivilDate> on = optionDate(*commandLine.countOn, settings);
+        if (!on)
+            return usageError("--on: дата " + quoteForReport(*commandLine.countOn) + " не читается; например: --on 2026-12-12");
+        settings.countOn = *on;
+        // Стаж on a date counts «по н.в.» up to that date, unless --today says otherwise.
+        if (!commandLine.today)
+            settings.today = *on;
     }
 
     const RowCalculator calculator(settings);

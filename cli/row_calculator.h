@@ -20,6 +20,7 @@ struct CalculationSettings {
     RegionalSettings locale;
     int currentYear = 2000;
     CivilDate today;                   // what «по н.в.» in an end field stands for
+    std::optional<CivilDate> countOn = {};  // --on: periods cut at this date, those after it not counted
     bool lastDayIncluded = false;      // --inclusive
     TwoDigitYears twoDigitYears = TwoDigitYears::LatestPast;  // --two-digit-years[=refuse]
 };
@@ -37,6 +38,10 @@ struct RowResult {
     // the date it became.
     int twoDigitYearField = 0;
     CivilDate twoDigitYearDate;
+    // Said on the side, the row counted all the same: a date taken for a
+    // month or a year, a period left out on the --on date.
+    std::vector<RowProblem> notes;
+    bool startsAfterCountDate = false;  // --on: read, but not counted
 };
 
 // A date field as a row gives it: its text, and the date itself when the
@@ -69,6 +74,9 @@ public:
 private:
     void addDateProblem(int field, std::string_view name, std::string_view text, const DateReading& reading,
                         RowResult& result) const;
+    // A note on a date read from a month or a year alone.
+    void addAssumedDateNote(int field, std::string_view name, std::string_view text, const DateReading& reading,
+                            RowResult& result) const;
 
     CalculationSettings settings_;
     CellReadingRules cellRules_;

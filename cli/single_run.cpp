@@ -9,11 +9,13 @@ ExitStatus runSingle(const RowCalculator& calculator, std::span<const std::strin
 {
     const RowResult result =
         calculator.calculate(arguments[0], arguments[1], arguments.size() > 2 ? arguments[2] : "");
-    for (const RowProblem& problem : result.problems) {
-        if (problem.field == 0)
-            std::fprintf(stderr, "%s\n", problem.message.c_str());
-        else
-            std::fprintf(stderr, "аргумент %d: %s\n", problem.field, problem.message.c_str());
+    for (const auto* said : {&result.problems, &result.notes}) {
+        for (const RowProblem& problem : *said) {
+            if (problem.field == 0)
+                std::fprintf(stderr, "%s\n", problem.message.c_str());
+            else
+                std::fprintf(stderr, "аргумент %d: %s\n", problem.field, problem.message.c_str());
+        }
     }
     if (!result.period)
         return kExitFailedInput;

@@ -24,4 +24,9 @@ std::string assumedDateNote(std::string_view name, std::string_view quotedText, 
            writeDateField(reading.date, format) + ": " + std::string(assumptionReason(reading.assumed));
 }
 
+std::string startsAfterCountDate(const CivilDate& date, const DateFieldFormat& format)
+{
+    return "период начинается после " + writeDateField(date, format) + " и на эту дату не учитывается";
+}
+
 } // namespace srokoved::messages

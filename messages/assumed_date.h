@@ -1,6 +1,6 @@
 #pragma once
-// What a date read from a partial record was taken as, in the words both the
-// period-list window and the command line show.
+// What a date was taken as and why a period was left out on a date, in the
+// words both the period-list window and the command line show.
 
 #include "date_field_format.h"
 #include "date_reading.h"
@@ -18,5 +18,8 @@ std::string_view assumptionReason(DateAssumption assumed);
 // written in `format`.
 std::string assumedDateNote(std::string_view name, std::string_view quotedText, const DateReading& reading,
                             const DateFieldFormat& format);
+
+// «период начинается после 01.03.2020 и на эту дату не учитывается»
+std::string startsAfterCountDate(const CivilDate& date, const DateFieldFormat& format);
 
 } // namespace srokoved::messages

@@ -187,6 +187,36 @@ TEST(BatchRun, TotalSumsPrintedPeriodsAndCarries)
               "Итого;01л02м00д\n");
 }
 
+// A pension fund's own statement of one person's periods.
+TEST(BatchRun, SummaryWithTheLastDayMatchesTheFundsStatement)
+{
+    const std::string input = "30.07.1975;20.10.1975\n02.11.1975;04.11.1977\n05.08.1983;03.08.1988\n"
+                              "04.08.1988;31.12.1990\n01.01.1991;13.03.1992\n18.10.1999;08.09.2000\n";
+    const CliRun run = runCli({"-i", "--summary"}, input, kRussian);
+    EXPECT_EQ(run.out, "Сотрудник;Периодов;Стаж;Дней в пересечениях\nИтого;6;11л08м28д;0\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+// Стаж on a date: each period cut at it, one starting after it left out and
+// not among the periods counted, though its person is still listed.
+TEST(BatchRun, SummaryOnADateCountsThePeriodsBeforeIt)
+{
+    const std::string input = "ФИО;Начало;Конец\n"
+                              "Иванов;01.2019;2020\n"
+                              "Иванов;2020-07-01;н.в.\n"
+                              "Петров;2021-01-01;2021-02-01\n";
+    const CliRun run = runCli({"-i", "--summary", "--on", "2020-06-30"}, input, kRussian);
+    EXPECT_EQ(run.out, "ФИО;Периодов;Стаж;Дней в пересечениях\n"
+                       "Иванов;1;01л05м17д;0\n"
+                       "Петров;0;00л00м00д;0\n");
+    EXPECT_EQ(run.err, "строка 2: начальная дата «01.2019» прочитана как 15.01.2019: день не указан, взято 15-е число\n"
+                       "строка 2: конечная дата «2020» прочитана как 01.07.2020: указан только год, взято 1 июля\n"
+                       "строка 3: период начинается после 30.06.2020 и на эту дату не учитывается\n"
+                       "строка 4: период начинается после 30.06.2020 и на эту дату не учитывается\n");
+    EXPECT_EQ(run.status, 0);
+}
+
 TEST(BatchRun, TotalUsesTheLinesSeparatorAndStandsAloneOnEmptyInput)
 {
     const CliRun tabbed = runCli({"--total"}, "2010-01-01\t2010-03-01\t1,5\n", kRussian);

@@ -82,6 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
         SingleCase{"CommaReadInPointLocale", kAmerican, {"2010-01-01", "2010-02-01", "1,5"}, "00л01м15д", ""},
         SingleCase{"CoefficientBeyondDouble", kRussian, {"2010-01-01", "2010-02-01", "1e400"}, "",
                    "аргумент 3: коэффициент «1e400» слишком велик"},
+        SingleCase{"MonthWithoutADayIsTheFifteenth", kRussian, {"-i", "03.2001", "2001-06-30"}, "00л03м17д",
+                   "аргумент 1: начальная дата «03.2001» прочитана как 15.03.2001: день не указан, взято 15-е число"},
+        SingleCase{"YearAloneIsTheFirstOfJuly", kRussian, {"-i", "2001-01-01", "2001"}, "00л06м01д",
+                   "аргумент 2: конечная дата «2001» прочитана как 01.07.2001: указан только год, взято 1 июля"},
+        SingleCase{"OnDateCutsThePeriod", kRussian, {"-i", "--on", "2020-06-30", "15.01.2019", "2021-05-05"},
+                   "01л05м17д", ""},
+        SingleCase{"OnDateIsWhatUntilNowMeans", kRussian, {"-i", "--on", "2020-03-01", "2020-01-01", "н.в."},
+                   "00л02м01д", ""},
+        SingleCase{"TodayKeepsItsMeaningBesideOn", kRussian,
+                   {"-i", "--today", "2020-02-15", "--on", "2020-03-01", "2020-01-01", "н.в."}, "00л01м15д", ""},
+        SingleCase{"OnDateBeforeTheStartCountsNothing", kRussian, {"-i", "--on", "2001-01-01", "03.2001", "н.в."},
+                   "00л00м00д", "период начинается после 01.01.2001 и на эту дату не учитывается"},
+        SingleCase{"OnDateLeavesAReversedPeriodReversed", kRussian, {"--on", "2001-01-01", "2003-01-01", "2002-01-01"},
+                   "", "Конечная дата не может быть раньше чем начальная!!"},
         SingleCase{"CyrillicArgumentQuotedAsTyped", kRussian, {"январь", "2010-03-01"}, "",
                    "аргумент 1: начальная дата «январь» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ"}),
     [](const testing::TestParamInfo<SingleCase>& info) { return info.param.name; });
@@ -156,8 +170,32 @@ INSTANTIATE_TEST_SUITE_P(
                     UsageCase{"OptionWithoutItsValue", {"--columns"}, "после --columns нужно значение"},
                     UsageCase{"SwitchGivenAValue", {"--total=yes"}, "--total не принимает значения"},
                     UsageCase{"UnknownLetterInABundle", {"-ix"}, "неизвестный параметр «-x» в «-ix»"},
-                    UsageCase{"UnreadableToday", {"--today", "вчера", "2010-01-01", "н.в."}, "--today: дата «вчера» не читается"}),
+                    UsageCase{"UnreadableToday", {"--today", "вчера", "2010-01-01", "н.в."}, "--today: дата «вчера» не читается"},
+                    UsageCase{"UnreadableOn", {"--on", "вчера", "2010-01-01", "н.в."}, "--on: дата «вчера» не читается"},
+                    // A date to count on is never guessed from a month.
+                    UsageCase{"OnWithoutADay", {"--on", "03.2020", "2010-01-01", "н.в."}, "--on: дата «03.2020» не читается"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
+
+// With the last day counted: whole calendar months, the partial months' days.
+TEST(SingleRun, CountsCalendarMonthsWithTheLastDay)
+{
+    const struct {
+        const char* start;
+        const char* end;
+        const char* period;
+    } cases[] = {
+        {"31.01.2011", "31.01.2011", "00л00м01д"}, {"20.01.2011", "31.01.2011", "00л00м12д"},
+        {"01.09.2005", "31.08.2010", "05л00м00д"}, {"01.02.2021", "28.02.2021", "00л01м00д"},
+        {"31.01.2020", "29.02.2020", "00л01м01д"}, {"15.02.2021", "14.03.2021", "00л00м28д"},
+        {"28.02.2001", "28.02.2001", "00л00м01д"}, {"02.07.2001", "31.12.2004", "03л06м00д"},
+        {"15.01.2010", "20.03.2011", "01л02м07д"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli({"-i", c.start, c.end}, "", kRussian);
+        EXPECT_EQ(run.out, std::string(c.period) + "\n") << c.start << "–" << c.end;
+        EXPECT_EQ(run.status, 0);
+    }
+}
 
 TEST(InformationOptions, HelpIsRussianAndShowsTheLocaleLayout)
 {
@@ -166,8 +204,8 @@ TEST(InformationOptions, HelpIsRussianAndShowsTheLocaleLayout)
     EXPECT_NE(russian.out.find("Использование"), std::string::npos);
     EXPECT_NE(russian.out.find("ДД.ММ.ГГГГ"), std::string::npos);
     for (const char* option : {"--inclusive", "--total", "--summary", "--merge-overlaps", "--delimiter", "--encoding",
-                               "--columns", "--two-digit-years", "--today", "коэффициент 1 и меньше не учитывается",
-                               "с -i конечная дата"})
+                               "--columns", "--two-digit-years", "--today", "--on", "коэффициент 1 и меньше не учитывается",
+                               "с -i конечная дата", "календарный месяц, отработанный целиком, — месяц"})
         EXPECT_NE(russian.out.find(option), std::string::npos) << option;
 
     EXPECT_NE(runCli({"--help"}, "", kAmerican).out.find("ММ/ДД/ГГГГ"), std::string::npos);
