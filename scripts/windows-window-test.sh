@@ -9,10 +9,11 @@
 # Usage: scripts/windows-window-test.sh [SCREENSHOT_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/need-packages.sh wine wine64 xvfb xdotool xclip fonts-dejavu-core imagemagick
+shots=${1:-}
+bash scripts/need-packages.sh wine wine64 xvfb xdotool xclip fonts-dejavu-core
+[[ -n $shots ]] && bash scripts/need-packages.sh imagemagick
 bash scripts/package-msi.sh > /dev/null
 msi=$(ls build/mingw/srokoved-*.msi)
-shots=${1:-}
 
 export WINEDEBUG=-all WINEPREFIX=$PWD/build/mingw/window-test-prefix
 rm -rf "$WINEPREFIX"
