@@ -4,6 +4,7 @@
 #include "report_quote.h"
 #include "workbook_reader.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace srokoved::cli {
@@ -46,6 +47,12 @@ ExitStatus runSheet(const RowCalculator& calculator, const TableOptions& options
     BatchRun run(calculator, sheetOptions, table, err, inputName);
 
     const std::string_view decimalSeparator = calculator.settings().locale.decimalSeparator;
+    // A sheet drops a row's empty cells at its end, where a text table
+    // keeps its empty fields: every row gets the widest row's width, so a
+    // row's result stands in the same column as the others'.
+    std::size_t width = 0;
+    for (const SheetRow& cells : sheet.rows)
+        width = std::max(width, cells.size());
     std::vector<std::string> texts;
     std::vector<std::string_view> fields;
     std::vector<std::optional<CivilDate>> dates;
@@ -56,9 +63,9 @@ ExitStatus runSheet(const RowCalculator& calculator, const TableOptions& options
             run.passThroughSheetRow(row + 1);
             continue;
         }
-        texts.resize(cells.size());
-        fields.resize(cells.size());
-        dates.assign(cells.size(), std::nullopt);
+        texts.assign(width, std::string());
+        fields.assign(width, std::string_view());
+        dates.assign(width, std::nullopt);
         for (std::size_t column = 0; column < cells.size(); ++column) {
             texts[column] = cellText(cells[column], decimalSeparator);
             fields[column] = texts[column];

@@ -36,7 +36,9 @@ private:
 };
 
 // ФИО, Начало, Конец, Коэф.: date cells in two date styles, text dates, a
-// continued person, an empty row, a coefficient as a number.
+// continued person, an empty row, a coefficient as a number; rows without
+// a coefficient end early, as sheets store them, yet their results stand
+// under «Стаж» with the others'.
 std::string staffXlsx()
 {
     const std::string rows =
@@ -80,9 +82,9 @@ TEST(CliWorkbook, RowsBackAsCsvWithTheirPeriodsDateCellsAsDates)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "ФИО;Начало;Конец;Коэф.;Стаж\n"
                        "Иванов Иван;2001-03-15;2005-08-31;1,5;06л08м09д\n"
-                       ";2005-09-01;2006-10-10;01л01м09д\n"
+                       ";2005-09-01;2006-10-10;;01л01м09д\n"
                        "\n"
-                       "Петрова Анна;01.02.2003;31.12.2004;01л10м30д\n");
+                       "Петрова Анна;01.02.2003;31.12.2004;;01л10м30д\n");
     EXPECT_EQ(run.err, "");
 }
 
