@@ -1,7 +1,7 @@
 // Workbooks through the real binary: the sheet's rows back as CSV with the
 // period, date cells counted as dates, a number in a date column refused
 // with its hint, sheets chosen by name or number, files of other kinds
-// refused by their content; and the same table from XLSX, ODS and CSV
+// refused by their content; and the same table from XLSX, ODS, XLS and CSV
 // giving the same summary.
 
 #include "cli_process.h"
@@ -69,6 +69,26 @@ std::string staffOds()
     return fixtures::odsOf({{"Сотрудники", rows}});
 }
 
+std::string staffXls()
+{
+    using fixtures::XlsCell;
+    return fixtures::xlsOf("Сотрудники", {
+                                              {0, 0, XlsCell::Text, "ФИО", 0},
+                                              {0, 1, XlsCell::Text, "Начало", 0},
+                                              {0, 2, XlsCell::Text, "Конец", 0},
+                                              {0, 3, XlsCell::Text, "Коэф.", 0},
+                                              {1, 0, XlsCell::Text, "Иванов Иван", 0},
+                                              {1, 1, XlsCell::Date, "", 36965},
+                                              {1, 2, XlsCell::Date, "", 38595},
+                                              {1, 3, XlsCell::Number, "", 1.5},
+                                              {2, 1, XlsCell::Date, "", 38596},
+                                              {2, 2, XlsCell::Date, "", 39000},
+                                              {4, 0, XlsCell::Text, "Петрова Анна", 0},
+                                              {4, 1, XlsCell::Text, "01.02.2003", 0},
+                                              {4, 2, XlsCell::Text, "31.12.2004", 0},
+                                          });
+}
+
 const std::string kStaffCsv = "ФИО;Начало;Конец;Коэф.\n"
                               "Иванов Иван;15.03.2001;31.08.2005;1,5\n"
                               ";01.09.2005;10.10.2006\n"
@@ -92,11 +112,12 @@ TEST(CliWorkbook, SameSummaryFromEveryFormOfTheTable)
 {
     const TempFile xlsx("staff.xlsx", staffXlsx());
     const TempFile ods("staff.ods", staffOds());
+    const TempFile xls("staff.xls", staffXls());
     const TempFile csv("staff.csv", kStaffCsv);
     const std::string expected = "ФИО;Периодов;Стаж;Дней в пересечениях\n"
                                  "Иванов Иван;2;07л09м18д;0\n"
                                  "Петрова Анна;1;01л11м00д;0\n";
-    for (const TempFile* file : {&xlsx, &ods, &csv}) {
+    for (const TempFile* file : {&xlsx, &ods, &xls, &csv}) {
         const CliRun run = runCli({"--summary", file->path()}, "", kRussian);
         EXPECT_EQ(run.status, 0) << file->path() << run.err;
         EXPECT_EQ(run.out, expected) << file->path();
@@ -145,6 +166,7 @@ TEST(CliWorkbook, FilesOfOtherKindsAreRefusedByTheirContent)
         {"table.txt", std::string("\x00\x01\x02garbage", 10), "это двоичные данные, а не таблица"},
         {"table.xlsx", fixtures::zipOf({{"photo.jpg", "JFIF"}}), "это ZIP-архив, но в нём нет книги XLSX или ODS"},
         {"cut.xlsx", staffXlsx().substr(0, 300), "файл повреждён или обрезан"},
+        {"cut.xls", staffXls().substr(0, 2000), "файл повреждён или обрезан"},
     };
     for (const Case& c : cases) {
         const TempFile file(c.name, c.bytes);

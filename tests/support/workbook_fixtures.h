@@ -29,6 +29,18 @@ std::string xlsxOf(const std::vector<XlsxSheet>& sheets, const std::vector<std::
 // An ODS workbook: each sheet's <table:table-row> elements.
 std::string odsOf(const std::vector<std::pair<std::string, std::string>>& sheets);
 
+// An XLS (BIFF8) workbook in an OLE2 compound file, of one sheet. Cells are
+// text (from the shared strings), numbers, or dates (a number with the
+// built-in date format), row and column from 0.
+struct XlsCell {
+    int row;
+    int column;
+    enum Kind { Text, Number, Date } kind;
+    std::string text;  // Text
+    double number;     // Number; Date: the day number
+};
+std::string xlsOf(const std::string& sheetName, const std::vector<XlsCell>& cells);
+
 // Convenience for cells of xlsxOf.
 std::string xlsxRow(int number, const std::string& cells);
 
