@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 using fixtures::xlsxRow;
@@ -24,7 +26,9 @@ const std::vector<std::string> kRussian{"LC_ALL=ru_RU.UTF-8"};
 
 class TempFile {
 public:
-    TempFile(const std::string& name, const std::string& bytes) : path_(testing::TempDir() + "/" + name)
+    // The process's number in the name: ctest runs the tests side by side.
+    TempFile(const std::string& name, const std::string& bytes)
+        : path_(testing::TempDir() + "/" + std::to_string(getpid()) + "-" + name)
     {
         std::ofstream(path_, std::ios::binary) << bytes;
     }

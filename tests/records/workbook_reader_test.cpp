@@ -22,6 +22,8 @@
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 using namespace srokoved;
@@ -213,13 +215,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenWorkbook, testing::ValuesIn(brokenCases())
 
 TEST(WorkbookFile, KindOfFileToldFromTheContentNotTheName)
 {
-    const std::string path = testing::TempDir() + "/table.xlsx";
+    const std::string path = testing::TempDir() + "/" + std::to_string(getpid()) + "-table.xlsx";
     std::ofstream(path, std::ios::binary) << "%PDF-1.4 not a workbook";
     const WorkbookReading pdf = readWorkbookFile(path);
     EXPECT_EQ(pdf.status, WorkbookStatus::NotAWorkbook);
     EXPECT_NE(pdf.detail.find("PDF"), std::string::npos) << pdf.detail;
 
-    EXPECT_EQ(readWorkbookFile(testing::TempDir() + "/no such file.xlsx").status, WorkbookStatus::NotOpened);
+    EXPECT_EQ(readWorkbookFile(testing::TempDir() + "/no such file here.xlsx").status, WorkbookStatus::NotOpened);
 
     WorkbookLimits small;
     small.fileBytes = 10;
@@ -274,7 +276,7 @@ TEST(XlsxWriter, NumbersWithAPointWhateverTheLocale)
     if (!useDecimalCommaLocale(testing::TempDir()))
         GTEST_SKIP() << "no ru_RU.UTF-8 locale and no localedef to build one (the locales package)";
     ASSERT_EQ(std::string(localeconv()->decimal_point), ",");
-    const std::string path = testing::TempDir() + "/numbers.xlsx";
+    const std::string path = testing::TempDir() + "/" + std::to_string(getpid()) + "-numbers.xlsx";
     const WrittenSheet sheet{"Стаж", {{number(1.5), date(2001, 3, 15), text("06л08м09д"), number(0.25)}}, {}, {5.7}};
     const std::string problem = writeXlsx(path, std::span(&sheet, 1));
     std::setlocale(LC_ALL, "C");
