@@ -272,14 +272,20 @@ void markSundays(NMDAYSTATE* request)
 struct PopupState {
     HWND edit = nullptr;
     HWND calendar = nullptr;
+    SYSTEMTIME picked{};
 };
+
+// A pick is carried out by a posted message: the calendar must not be
+// destroyed while it is still inside its own click or key handling.
+constexpr UINT kPickMessage = WM_APP + 1;
+constexpr UINT kCancelMessage = WM_APP + 2;
 
 void closePopup(HWND popup)
 {
     DestroyWindow(popup);
 }
 
-void pick(HWND popup, PopupState& state, const SYSTEMTIME& picked)
+void pick(HWND popup, const PopupState& state, SYSTEMTIME picked)
 {
     HWND edit = state.edit;
     closePopup(popup);
@@ -294,15 +300,13 @@ LRESULT CALLBACK calendarKeysProc(HWND calendar, UINT message, WPARAM wParam, LP
     if (message == WM_GETDLGCODE)
         return DLGC_WANTALLKEYS;
     if (message == WM_KEYDOWN && wParam == VK_ESCAPE) {
-        HWND edit = reinterpret_cast<PopupState*>(GetWindowLongPtrW(popup, GWLP_USERDATA))->edit;
-        closePopup(popup);
-        SetFocus(edit);
+        PostMessageW(popup, kCancelMessage, 0, 0);
         return 0;
     }
     if (message == WM_KEYDOWN && wParam == VK_RETURN) {
-        SYSTEMTIME selected{};
-        MonthCal_GetCurSel(calendar, &selected);
-        pick(popup, *reinterpret_cast<PopupState*>(GetWindowLongPtrW(popup, GWLP_USERDATA)), selected);
+        auto* state = reinterpret_cast<PopupState*>(GetWindowLongPtrW(popup, GWLP_USERDATA));
+        MonthCal_GetCurSel(calendar, &state->picked);
+        PostMessageW(popup, kPickMessage, 0, 0);
         return 0;
     }
     // While the calendar is open Alt+Down moves in it as Down does.
@@ -324,10 +328,20 @@ LRESULT CALLBACK popupProc(HWND popup, UINT message, WPARAM wParam, LPARAM lPara
             return 0;
         }
         if (header->code == MCN_SELECT) {
-            pick(popup, *state, reinterpret_cast<const NMSELCHANGE*>(lParam)->stSelStart);
+            state->picked = reinterpret_cast<const NMSELCHANGE*>(lParam)->stSelStart;
+            PostMessageW(popup, kPickMessage, 0, 0);
             return 0;
         }
         break;
+    }
+    case kPickMessage:
+        pick(popup, *state, state->picked);
+        return 0;
+    case kCancelMessage: {
+        HWND edit = state->edit;
+        closePopup(popup);
+        SetFocus(edit);
+        return 0;
     }
     case WM_ACTIVATE:
         // A click anywhere else closes the calendar, as a drop-down does.
