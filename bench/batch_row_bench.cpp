@@ -31,7 +31,7 @@ void BM_BatchRow(benchmark::State& state, std::string_view locale, std::string_v
         TableWriter table(out, TextForm{});
         BatchRun run(calculator, options, table, err, "");
         CsvRecord record;
-        readCsvRecord(line, true, run.delimiterFor(line), record);
+        readCsvRecord(line, true, run.delimiterFor(line, true), record);
         for (auto _ : state)
             run.processRecord(record);
     }

@@ -26,11 +26,6 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-std::string_view withoutCr(std::string_view line)
-{
-    return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
-}
-
 // Empty and blank lines and comments are no rows: they pass through.
 bool mayPassThrough(std::string_view text)
 {
@@ -40,8 +35,27 @@ bool mayPassThrough(std::string_view text)
 
 bool passesThrough(std::string_view line)
 {
-    line = withoutCr(line);
     return line.empty() || line.front() == '#' || trimCell(line).empty();
+}
+
+// The first line of `text` without its line end, and the bytes it takes with it.
+struct FirstLine {
+    std::string_view text;
+    std::size_t taken = 0;
+    bool ended = false;  // a line end was seen (or the input ended)
+};
+
+FirstLine firstLineOf(std::string_view text, bool atEnd)
+{
+    const char* end = text.data() + text.size();
+    const char* lineEnd = findLineEnd(text.data(), end);
+    const auto length = static_cast<std::size_t>(lineEnd - text.data());
+    if (lineEnd == end)
+        return {text, length, atEnd};
+    if (*lineEnd == '\r' && lineEnd + 1 == end && !atEnd)
+        return {text.substr(0, length), length, false};
+    const bool crLf = *lineEnd == '\r' && lineEnd + 1 != end && lineEnd[1] == '\n';
+    return {text.substr(0, length), length + (crLf ? 2 : 1), true};
 }
 
 std::string_view cell(const CsvRecord& record, std::optional<std::size_t> column)
@@ -88,10 +102,10 @@ void BatchRun::report(std::string_view message)
     err_.append('\n');
 }
 
-char BatchRun::delimiterFor(std::string_view firstRow)
+char BatchRun::delimiterFor(std::string_view head, bool atEnd)
 {
     if (!delimiter_)
-        delimiter_ = detectDelimiter(firstRow);
+        delimiter_ = detectDelimiter(head, atEnd);
     return *delimiter_;
 }
 
@@ -109,14 +123,17 @@ void BatchRun::passThrough(std::string_view line)
 {
     lineNumber_ = nextLine_++;
     if (!options_.summary)
-        out_.writeLine(withoutCr(line));
+        out_.writeLine(line);
 }
 
-void BatchRun::skipOverlongLine(std::size_t limit)
+void BatchRun::skipOverlongRecord(std::size_t bytes, std::size_t lines, std::size_t limit)
 {
-    lineNumber_ = nextLine_++;
+    lineNumber_ = nextLine_;
+    nextLine_ += lines;
     anyFailed_ = true;
-    report("строка длиннее " + std::to_string(limit) + " байт пропущена");
+    report("запись длиной " + std::to_string(bytes) + " байт" +
+           (lines > 1 ? " (строк: " + std::to_string(lines) + ")" : std::string()) + " длиннее " +
+           std::to_string(limit) + " байт и пропущена");
 }
 
 void BatchRun::unclosedQuote(std::string_view line)
@@ -125,7 +142,7 @@ void BatchRun::unclosedQuote(std::string_view line)
     anyFailed_ = true;
     report("кавычка, открытая в этой строке, не закрыта; строка оставлена без расчёта");
     if (!options_.summary) {
-        writeRow(withoutCr(line), delimiterFor(line), nullptr);
+        writeRow(line, delimiterFor(line, true), nullptr);
     }
 }
 
@@ -417,18 +434,90 @@ ExitStatus BatchRun::finish()
     return anyFailed_ ? kExitFailedInput : kExitOk;
 }
 
+namespace {
+
+// The text a run reads: the input's; or, once a record too long for the
+// block turned out to be a quote left open to the end of the input, what
+// followed that record's first line, read again from memory.
+class RunInput {
+public:
+    explicit RunInput(TextSource& source) : source_(source) {}
+
+    std::string_view text() const { return replaying_ ? std::string_view(rest_).substr(restAt_) : source_.text(); }
+    void take(std::size_t size) { replaying_ ? void(restAt_ += size) : source_.take(size); }
+    bool fill() { return !replaying_ && source_.fill(); }
+    bool atEnd() const { return replaying_ || source_.atEnd(); }
+    bool full() const { return !replaying_ && source_.full(); }
+
+    TextSource& source() { return source_; }
+    void replay(std::string rest)
+    {
+        rest_ = std::move(rest);
+        restAt_ = 0;
+        replaying_ = true;
+    }
+
+private:
+    TextSource& source_;
+    std::string rest_;
+    std::size_t restAt_ = 0;
+    bool replaying_ = false;
+};
+
+// A record that does not fit in the block: followed to its end across
+// blocks, gathered whole while within the limit, and then read like any
+// other; past the limit, skipped with one message that says how long it is.
+void readLongRecord(RunInput& input, BatchRun& run, char delimiter, std::size_t limit, CsvRecord& record)
+{
+    CsvRecordScanner scanner(delimiter);
+    std::string held;
+    bool over = false;
+    while (!scanner.ended()) {
+        const std::string_view text = input.text();
+        const std::size_t taken = scanner.scan(text, input.atEnd());
+        // A line end of up to two bytes is held beyond the limit.
+        over = over || held.size() + taken > limit + 2;
+        if (over)
+            std::string().swap(held);
+        else
+            held.append(text.substr(0, taken));
+        input.take(taken);
+        if (!scanner.ended() && !input.fill() && !input.atEnd())
+            break;  // cannot happen: a block the scanner emptied has room
+    }
+    const FirstLine first = firstLineOf(held, true);
+    if (!over && scanner.unclosedQuote()) {
+        run.unclosedQuote(first.text);
+        input.replay(held.substr(first.taken));
+        return;
+    }
+    const std::size_t length = scanner.bytes() - scanner.lineEndBytes();
+    if (length > limit) {
+        run.skipOverlongRecord(length, scanner.lineCount(), limit);
+        return;
+    }
+    if (first.taken == held.size() && passesThrough(first.text)) {
+        run.passThrough(first.text);
+        return;
+    }
+    readCsvRecord(held, true, delimiter, record);
+    run.processRecord(record);
+}
+
+} // namespace
+
 ExitStatus runBatch(const RowCalculator& calculator, const TableOptions& options, const BatchStreams& streams)
 {
     ChunkedWriter out(streams.output, streams.outputChunk);
     ChunkedWriter err(streams.errors, streams.errorChunk);
-    // The text held at once holds the longest line and its feed.
-    TextSource input(streams.input, streams.maxLineBytes + 1, options.encoding, [&] {
+    TextSource source(streams.input, streams.blockBytes, options.encoding, [&] {
         out.flush();
         err.flush();
     });
-    input.fill();
-    TableWriter table(out, input.form());
+    source.fill();
+    TableWriter table(out, source.form());
     BatchRun run(calculator, options, table, err, streams.inputName);
+    RunInput input(source);
 
     CsvRecord record;
     while (!run.stopped()) {
@@ -438,34 +527,28 @@ ExitStatus runBatch(const RowCalculator& calculator, const TableOptions& options
                 break;
             continue;
         }
-        const std::size_t feed = text.find('\n');
-        const std::string_view line = text.substr(0, feed);
-        const std::size_t lineTaken = feed == std::string_view::npos ? text.size() : feed + 1;
         if (mayPassThrough(text)) {
-            if (feed == std::string_view::npos && !input.atEnd()) {
-                if (!input.full()) {
-                    input.fill();
-                } else {
-                    run.skipOverlongLine(streams.maxLineBytes);
-                    input.skipLine();
-                }
+            const FirstLine line = firstLineOf(text, input.atEnd());
+            if (!line.ended && !input.full()) {
+                input.fill();
                 continue;
             }
-            if (passesThrough(line)) {
-                run.passThrough(line);
-                input.take(lineTaken);
+            if (line.ended && passesThrough(line.text)) {
+                run.passThrough(line.text);
+                input.take(line.taken);
                 continue;
             }
         }
-        const CsvStep step = readCsvRecord(text, input.atEnd(), run.delimiterFor(line), record);
+        const char delimiter = run.delimiterFor(text, input.atEnd());
+        const CsvStep step = readCsvRecord(text, input.atEnd(), delimiter, record);
         if (step.status == CsvStatus::Incomplete && !input.full()) {
             input.fill();
-        } else if (step.status == CsvStatus::Incomplete && feed == std::string_view::npos) {
-            run.skipOverlongLine(streams.maxLineBytes);
-            input.skipLine();
+        } else if (step.status == CsvStatus::Incomplete) {
+            readLongRecord(input, run, delimiter, streams.maxRecordBytes, record);
         } else if (step.status != CsvStatus::Record) {
-            run.unclosedQuote(line);
-            input.take(lineTaken);
+            const FirstLine line = firstLineOf(text, true);
+            run.unclosedQuote(line.text);
+            input.take(line.taken);
         } else {
             run.processRecord(record);
             input.take(step.taken);

@@ -40,10 +40,11 @@ public:
     BatchRun(const RowCalculator& calculator, const TableOptions& options, TableWriter& out, ChunkedWriter& err,
              std::string_view inputName);
 
-    // The delimiter of the table, settled by the first row's text.
-    char delimiterFor(std::string_view firstRow);
+    // The delimiter of the table, settled by its first records (`head`;
+    // `atEnd` when that is the whole input).
+    char delimiterFor(std::string_view head, bool atEnd);
 
-    // An empty, blank or comment line, without its line feed.
+    // An empty, blank or comment line, without its line end.
     void passThrough(std::string_view line);
     void processRecord(const CsvRecord& record);
     // A workbook row, its cells as text in `record`; `dates` holds the date
@@ -52,8 +53,8 @@ public:
                          std::size_t rowNumber);
     // An empty workbook row, kept in its place.
     void passThroughSheetRow(std::size_t rowNumber);
-    // A line too long to hold, of which nothing was kept.
-    void skipOverlongLine(std::size_t limit);
+    // A record too long to hold, of which nothing was kept.
+    void skipOverlongRecord(std::size_t bytes, std::size_t lines, std::size_t limit);
     // The first line of a record whose quote never closes.
     void unclosedQuote(std::string_view line);
 
@@ -118,8 +119,10 @@ struct BatchStreams {
     int output = kStandardOutput;
     int errors = kStandardError;
     std::string inputName;  // for messages; empty for standard input
-    // The longest line kept, without its line feed (a CR before it counts).
-    std::size_t maxLineBytes = 256 * 1024;
+    // The text read at once; a record longer than that is gathered whole
+    // up to maxRecordBytes (without its line end), and skipped beyond.
+    std::size_t blockBytes = 256 * 1024;
+    std::size_t maxRecordBytes = 4 * 1024 * 1024;
     std::size_t outputChunk = 64 * 1024;
     std::size_t errorChunk = 4 * 1024;
 };

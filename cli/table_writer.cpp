@@ -29,9 +29,10 @@ void TableWriter::endLine(char* end)
 {
     if (form_.encoding == TextEncoding::Windows1251)
         end = encodeWindows1251(std::string_view(line_, static_cast<std::size_t>(end - line_)), line_);
-    if (form_.lineEnd == LineEnd::CrLf)
+    if (form_.lineEnd != LineEnd::Lf)
         *end++ = '\r';
-    *end++ = '\n';
+    if (form_.lineEnd != LineEnd::Cr)
+        *end++ = '\n';
     out_.commit(end);
 }
 

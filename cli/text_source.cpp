@@ -1,5 +1,6 @@
 #include "text_source.h"
 
+#include "csv_reader.h"
 #include "platform.h"
 
 #include <algorithm>
@@ -51,12 +52,16 @@ std::size_t TextSource::readSome(char* into, std::size_t room)
 }
 
 // The form comes from the first block; a first read that stops short of a
-// line feed (a pipe hands out what it has) is read on until one arrives,
-// so that the first line's end is seen.
+// line end (a pipe hands out what it has) is read on until one arrives,
+// so that the first line's end is seen (a CR may yet be followed by an LF).
 void TextSource::settleForm()
 {
-    while (!atEnd_ && end_ < buffer_.size() &&
-           std::memchr(buffer_.data(), '\n', end_) == nullptr) {
+    const auto lineEndSeen = [this] {
+        const char* end = buffer_.data() + end_;
+        const char* lineEnd = findLineEnd(buffer_.data(), end);
+        return lineEnd != end && !(*lineEnd == '\r' && lineEnd + 1 == end);
+    };
+    while (!atEnd_ && end_ < buffer_.size() && !lineEndSeen()) {
         const std::size_t got = readSome(buffer_.data() + end_, buffer_.size() - end_);
         atEnd_ = got == 0;
         end_ += got;
@@ -107,21 +112,6 @@ bool TextSource::fill()
     end_ = static_cast<std::size_t>(decodeWindows1251({raw_.data(), fits}, buffer_.data() + end_) - buffer_.data());
     raw_.erase(raw_.begin(), raw_.begin() + static_cast<std::ptrdiff_t>(fits));
     return fits > 0;
-}
-
-void TextSource::skipLine()
-{
-    while (true) {
-        const std::string_view rest = text();
-        const auto feed = rest.find('\n');
-        if (feed != std::string_view::npos) {
-            take(feed + 1);
-            return;
-        }
-        take(rest.size());
-        if (!fill() && atEnd_)
-            return;
-    }
 }
 
 } // namespace srokoved::cli

@@ -34,10 +34,6 @@ public:
     bool atEnd() const { return atEnd_; }
     bool full() const { return begin_ == 0 && buffer_.size() - end_ < smallestRead(); }
 
-    // Drops the text up to and including the next line feed, reading on as
-    // long as there is none; at the end of the input, all of it.
-    void skipLine();
-
     // The form of the input; known once the first fill() has returned.
     const TextForm& form() const { return form_; }
 

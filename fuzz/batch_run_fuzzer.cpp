@@ -1,13 +1,15 @@
 // The batch form in-process on any input: every input line is printed back
 // once, in its place (unchanged when it passes through, else followed by
 // the separator and its period, or by an empty field when it failed and was
-// reported by its number), unless it is too long to hold, when it is only
-// reported; the total comes last when asked for; the exit status says
-// whether anything failed; every line ends as the input's first line does.
+// reported by its number), unless it is longer than the record limit, when
+// it is only reported; the total comes last when asked for; the exit status
+// says whether anything failed; every line ends as the input's first line
+// does. CR, LF and CRLF all end lines.
 //
 // Input: byte 0 picks the settings (date order, date separator, decimal
 // separator, total line, last day counted), byte 1 the read block size
-// (16..271 bytes, so that lines too long to hold are common); the rest is
+// (16..271 bytes, so that lines longer than the block are common; the
+// record limit is twice the block, so some are too long to keep); the rest is
 // the standard input, read as UTF-8 with ';' as delimiter. Quotes are
 // turned into apostrophes, so that each record is one line: quoted fields
 // are the CSV reader fuzzer's business. A first row that is a header is
@@ -68,15 +70,30 @@ private:
     int fd_;
 };
 
-std::vector<std::string_view> linesOf(std::string_view text)
+// Lines ended by `lineEnd`; the last one needs none.
+std::vector<std::string_view> linesOf(std::string_view text, std::string_view lineEnd = "\n")
 {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
-        const auto feed = text.find('\n');
-        lines.push_back(text.substr(0, feed));
-        if (feed == std::string_view::npos)
+        const auto end = text.find(lineEnd);
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos)
             break;
-        text.remove_prefix(feed + 1);
+        text.remove_prefix(end + lineEnd.size());
+    }
+    return lines;
+}
+
+// Lines ended by CR, LF or CRLF.
+std::vector<std::string_view> inputLinesOf(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = text.find_first_of("\r\n");
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + (text.substr(end, 2) == "\r\n" ? 2 : 1));
     }
     return lines;
 }
@@ -169,11 +186,6 @@ Reports readReports(std::string_view err, std::size_t lineCount)
     return reports;
 }
 
-bool passesThroughLine(std::string_view line)
-{
-    return passesThrough(line.ends_with('\r') ? line.substr(0, line.size() - 1) : line);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -210,14 +222,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     streams.output = outFile.fd();
     streams.errors = errFile.fd();
     // Small limits and chunks, so that short inputs cross every boundary.
-    streams.maxLineBytes = blockSize - 1;
+    const std::size_t recordLimit = 2 * blockSize;
+    streams.blockBytes = blockSize;
+    streams.maxRecordBytes = recordLimit;
     streams.outputChunk = 64;
     streams.errorChunk = 32;
     const ExitStatus status = runBatch(calculator, options, streams);
 
-    const std::vector<std::string_view> lines = linesOf(input);
+    const std::vector<std::string_view> lines = inputLinesOf(input);
     const auto firstRow = std::find_if(lines.begin(), lines.end(), [&](std::string_view line) {
-        return line.size() < blockSize && !passesThroughLine(line);
+        return line.size() <= recordLimit && !passesThrough(line);
     });
     if (firstRow != lines.end() &&
         isHeaderRow(fieldsOf(*firstRow), DateReadingRules{settings.dateFormat, 2025, TwoDigitYears::LatestPast}))
@@ -228,19 +242,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(outText.starts_with(kMark));
         outText.erase(0, kMark.size());
     }
-    std::vector<std::string_view> printed = linesOf(outText);
-    FUZZ_REQUIRE(outText.empty() || outText.back() == '\n');
-    const auto firstFeed = input.find('\n');
-    // The form is read from the first block, which holds the first line
-    // unless that is too long to keep.
-    const bool crlf = firstFeed != std::string_view::npos && firstFeed > 0 && firstFeed + (marked ? kMark.size() : 0) < blockSize &&
-                      input[firstFeed - 1] == '\r';
-    for (std::string_view& line : printed) {
-        if (crlf) {
-            FUZZ_REQUIRE(line.ends_with('\r'));
-            line.remove_suffix(1);
-        }
-    }
+    // The form is read from the first block, which holds the first line end
+    // unless the first line is longer than the block.
+    const std::string_view head = std::string_view(text).substr(0, blockSize);
+    const std::size_t headEnd = head.find_first_of("\r\n");
+    const bool headWhole = text.size() < blockSize ||
+                           (text.size() == blockSize && (headEnd == std::string_view::npos || headEnd + 1 == head.size()));
+    const LineEnd lineEnd = detectTextForm(head, headWhole).lineEnd;
+    const std::string_view lineEndText = lineEnd == LineEnd::CrLf ? "\r\n" : lineEnd == LineEnd::Cr ? "\r" : "\n";
+    FUZZ_REQUIRE(outText.empty() || outText.ends_with(lineEndText));
+    const std::vector<std::string_view> printed = linesOf(outText, lineEndText);
     const Reports reports = readReports(errFile.content(), lines.size());
 
     bool anyFailed = false;
@@ -250,13 +261,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto found = reports.byLine.find(number);
         const bool failed = found != reports.byLine.end();
         anyFailed = anyFailed || failed;
-        if (line.size() >= blockSize) {
+        if (line.size() > recordLimit) {
             FUZZ_REQUIRE(failed && found->second.size() == 1);
-            FUZZ_REQUIRE(found->second.front().starts_with("строка длиннее "));
+            FUZZ_REQUIRE(found->second.front().starts_with("запись длиной " + std::to_string(line.size()) + " байт"));
             continue;
         }
         FUZZ_REQUIRE(next < printed.size());
-        const std::string_view row = line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
+        const std::string_view row = line;
         if (passesThrough(row))
             FUZZ_REQUIRE(!failed && printed[next] == row);
         else

@@ -1,10 +1,13 @@
 // Reading CSV records, against a plain character-by-character reading of
-// the same rules: any bytes, any delimiter, quotes anywhere. The text is
-// read whole (as a file opened at once) and also fed in growing pieces (as
-// a stream through a small buffer); both must give the reference's records.
+// the same rules: any bytes, any delimiter, quotes anywhere, CR, LF and
+// CRLF line ends. The text is read whole (as a file opened at once), fed in
+// growing pieces (as a stream through a small buffer), and read through a
+// block of fixed size, where a record longer than the block is followed to
+// its end by the scanner and then read whole; all must give the
+// reference's records.
 //
 // Input: byte 0 picks the delimiter (any byte but a quote, CR or LF), byte 1
-// the piece size for the streamed reading; the rest is the text.
+// the piece and block size; the rest is the text.
 
 #include "csv_reader.h"
 #include "fuzz_check.h"
@@ -30,8 +33,8 @@ struct Record {
 // The rules, one character at a time: a field opening with a quote runs to
 // the next lone quote, doubled quotes inside standing for one; what follows
 // a closing quote up to the delimiter joins the field; a record ends at LF,
-// a CR before it (or before the end of the text) dropped; a lone CR and a
-// quote inside an unquoted field are plain characters.
+// CR or CRLF outside quotes, which inside quotes are text and count a line
+// each; a quote inside an unquoted field is a plain character.
 std::vector<Record> referenceRecords(std::string_view text, char delimiter)
 {
     std::vector<Record> records;
@@ -45,12 +48,7 @@ std::vector<Record> referenceRecords(std::string_view text, char delimiter)
         while (true) {
             if (i == text.size()) {
                 record.unclosed = quoted;
-                if (!quoted && !field.empty() && field.back() == '\r' && i > begin && text[i - 1] == '\r') {
-                    field.pop_back();
-                    record.text = std::string(text.substr(begin, i - begin - 1));
-                } else {
-                    record.text = std::string(text.substr(begin, i - begin));
-                }
+                record.text = std::string(text.substr(begin, i - begin));
                 record.fields.push_back(field);
                 break;
             }
@@ -63,7 +61,7 @@ std::vector<Record> referenceRecords(std::string_view text, char delimiter)
                     quoted = false;
                     ++i;
                 } else {
-                    record.lines += c == '\n' ? 1 : 0;
+                    record.lines += c == '\r' || (c == '\n' && text[i - 1] != '\r') ? 1 : 0;
                     field += c;
                     ++i;
                 }
@@ -78,13 +76,10 @@ std::vector<Record> referenceRecords(std::string_view text, char delimiter)
                 field.clear();
                 fieldStart = true;
                 ++i;
-            } else if (c == '\n') {
-                const bool cr = i > begin && text[i - 1] == '\r' && !field.empty() && field.back() == '\r';
-                if (cr)
-                    field.pop_back();
+            } else if (c == '\n' || c == '\r') {
                 record.fields.push_back(field);
-                record.text = std::string(text.substr(begin, i - begin - (cr ? 1 : 0)));
-                ++i;
+                record.text = std::string(text.substr(begin, i - begin));
+                i += c == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
                 break;
             } else {
                 field += c;
@@ -144,6 +139,43 @@ std::vector<Record> streamedReading(std::string_view text, char delimiter, std::
     return records;
 }
 
+// Through a block of `block` bytes, as the command line reads: a record
+// that does not fit is followed across blocks by the scanner, then read
+// whole from the bytes the scanner took.
+std::vector<Record> blockReading(std::string_view text, char delimiter, std::size_t block)
+{
+    std::vector<Record> records;
+    CsvRecord record;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t available = std::min(begin + block, text.size());
+        const bool atEnd = available == text.size();
+        const CsvStep step = readCsvRecord(text.substr(begin, available - begin), atEnd, delimiter, record);
+        if (step.status != CsvStatus::Incomplete) {
+            records.push_back(recordOf(record, step.status == CsvStatus::UnclosedQuote));
+            begin += step.taken;
+            continue;
+        }
+        FUZZ_REQUIRE(!atEnd);
+        CsvRecordScanner scanner(delimiter);
+        std::size_t at = begin;
+        while (!scanner.ended()) {
+            const std::size_t size = std::min(block, text.size() - at);
+            at += scanner.scan(text.substr(at, size), at + size == text.size());
+        }
+        FUZZ_REQUIRE(scanner.bytes() == at - begin && at > begin);
+        const std::string held(text.substr(begin, at - begin));
+        const CsvStep whole = readCsvRecord(held, true, delimiter, record);
+        FUZZ_REQUIRE(whole.taken == held.size());
+        FUZZ_REQUIRE(scanner.unclosedQuote() == (whole.status == CsvStatus::UnclosedQuote));
+        FUZZ_REQUIRE(scanner.lineCount() == record.lineCount());
+        FUZZ_REQUIRE(scanner.lineEndBytes() == held.size() - record.text().size());
+        records.push_back(recordOf(record, scanner.unclosedQuote()));
+        begin = at;
+    }
+    return records;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -159,5 +191,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<Record> expected = referenceRecords(text, delimiter);
     FUZZ_REQUIRE(wholeReading(text, delimiter) == expected);
     FUZZ_REQUIRE(streamedReading(text, delimiter, piece) == expected);
+    FUZZ_REQUIRE(blockReading(text, delimiter, piece) == expected);
     return 0;
 }

@@ -1,7 +1,10 @@
 #include "csv_reader.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
+#include <optional>
 
 namespace srokoved {
 
@@ -9,20 +12,17 @@ namespace {
 
 constexpr char kQuote = '"';
 
-// The first delimiter or line feed from `from` on, or `end`.
-const char* fieldEnd(const char* from, const char* end, char delimiter)
+bool isLineEnd(char c)
 {
-    while (from != end && *from != delimiter && *from != '\n')
-        ++from;
-    return from;
+    return c == '\n' || c == '\r';
 }
 
-// Where the text of a field or record stops when a line end follows: a CR
-// right before the LF (or before the end of the input) belongs to the line end.
-const char* beforeLineEnd(const char* first, const char* stop, const char* end)
+// The first delimiter, CR or LF from `from` on, or `end`.
+const char* fieldEnd(const char* from, const char* end, char delimiter)
 {
-    const bool lineEnds = stop == end || *stop == '\n';
-    return lineEnds && stop != first && stop[-1] == '\r' ? stop - 1 : stop;
+    while (from != end && *from != delimiter && !isLineEnd(*from))
+        ++from;
+    return from;
 }
 
 // The first `c` in [from, end), or `end`: memchr, as quoted fields are long
@@ -33,16 +33,40 @@ const char* find(const char* from, const char* end, char c)
     return at == nullptr ? end : static_cast<const char*>(at);
 }
 
-// Line feeds in [from, end): quoted text rarely holds any.
-std::size_t lineFeeds(const char* from, const char* end)
+// Line ends in [from, end): CR, LF and CRLF each count once. Quoted text
+// rarely holds any.
+std::size_t lineEnds(const char* from, const char* end)
 {
-    std::size_t feeds = 0;
-    for (const char* at = find(from, end, '\n'); at != end; at = find(at + 1, end, '\n'))
-        ++feeds;
-    return feeds;
+    std::size_t ends = 0;
+    for (const char* at = findLineEnd(from, end); at != end; at = findLineEnd(at + 1, end))
+        ends += *at == '\n' && at != from && at[-1] == '\r' ? 0 : 1;
+    return ends;
 }
 
 } // namespace
+
+const char* findLineEnd(const char* from, const char* end)
+{
+    // Eight bytes at a time: a byte equal to CR or LF is a zero byte of the
+    // word XOR-ed with that byte repeated, and the lowest such byte is the
+    // first (little-endian order). Lines are short, so this beats two memchr.
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kOnes = 0x0101010101010101u;
+        constexpr std::uint64_t kHighs = 0x8080808080808080u;
+        const auto zeroBytes = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighs; };
+        while (end - from >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, from, sizeof word);
+            const std::uint64_t hits = zeroBytes(word ^ (kOnes * '\n')) | zeroBytes(word ^ (kOnes * '\r'));
+            if (hits != 0)
+                return from + std::countr_zero(hits) / 8;
+            from += 8;
+        }
+    }
+    while (from != end && !isLineEnd(*from))
+        ++from;
+    return from;
+}
 
 // Fills one record, field by field; a quoted field whose quotes cannot be
 // left as a plain view (doubled quotes, text after the closing quote) is
@@ -54,7 +78,6 @@ struct CsvRecordBuilder {
     const char* end;
     bool atEnd;
     char delimiter;
-    const char* firstFeed = nullptr;  // the first line feed of the text, or `end`
 
     void start()
     {
@@ -78,8 +101,21 @@ struct CsvRecordBuilder {
         return {status, static_cast<std::size_t>(next - begin)};
     }
 
+    // Whether the record cannot end at `stop` yet: the text stops there, or
+    // right after a CR that an LF may follow, and more text may come.
+    bool waitsForMore(const char* stop) const
+    {
+        return !atEnd && (stop == end || (*stop == '\r' && stop + 1 == end));
+    }
+
+    // After the line end at `stop`: CRLF is one line end.
+    const char* afterLineEnd(const char* stop) const
+    {
+        return *stop == '\r' && stop + 1 != end && stop[1] == '\n' ? stop + 2 : stop + 1;
+    }
+
     // A field opening with a quote at `p`. Returns where the field stops
-    // (at a delimiter, a line feed or the end), or nullptr with `step` set
+    // (at a delimiter, a line end or the end), or nullptr with `step` set
     // when the record cannot be finished here.
     const char* quotedField(const char* p, CsvStep& step)
     {
@@ -88,8 +124,7 @@ struct CsvRecordBuilder {
         std::size_t owned = std::string::npos;  // offset in unquoted_ once owned
         while (true) {
             const char* quote = find(at, end, kQuote);
-            if (quote > firstFeed)
-                record.lineCount_ += lineFeeds(std::max(at, firstFeed), quote);
+            record.lineCount_ += lineEnds(at, quote);
             if (quote == end) {
                 if (!atEnd) {
                     step = {CsvStatus::Incomplete, 0};
@@ -111,12 +146,11 @@ struct CsvRecordBuilder {
                 continue;
             }
             const char* stop = fieldEnd(quote + 1, end, delimiter);
-            if (stop == end && !atEnd) {
+            if (waitsForMore(stop)) {
                 step = {CsvStatus::Incomplete, 0};
                 return nullptr;
             }
-            const char* trailing = beforeLineEnd(quote + 1, stop, end);
-            appendOrView(owned, run, quote, std::string_view(quote + 1, static_cast<std::size_t>(trailing - quote - 1)));
+            appendOrView(owned, run, quote, std::string_view(quote + 1, static_cast<std::size_t>(stop - quote - 1)));
             return stop;
         }
     }
@@ -134,16 +168,17 @@ struct CsvRecordBuilder {
         own(owned);
     }
 
-    // A line without a quote, the common record: its end and fields found
-    // by memchr. Without a line feed the record ends only with the input.
+    // A line without a quote, the common record: its end found eight bytes
+    // at a time and its fields by memchr. Without a line end the record ends
+    // only with the input.
     CsvStep read()
     {
         start();
-        firstFeed = find(begin, end, '\n');
-        if (firstFeed == end && !atEnd)
+        const char* lineEnd = findLineEnd(begin, end);
+        if (waitsForMore(lineEnd))
             return {CsvStatus::Incomplete, 0};
-        if (find(begin, firstFeed, kQuote) == firstFeed)
-            return unquotedLine(firstFeed);
+        if (find(begin, lineEnd, kQuote) == lineEnd)
+            return unquotedLine(lineEnd);
         return quotedRecord();
     }
 
@@ -151,12 +186,12 @@ struct CsvRecordBuilder {
     {
         for (const char* p = begin;; ) {
             const char* stop = find(p, lineEnd, delimiter);
-            record.fields_.emplace_back(p, static_cast<std::size_t>(beforeLineEnd(p, stop, end) - p));
+            record.fields_.emplace_back(p, static_cast<std::size_t>(stop - p));
             if (stop == lineEnd)
                 break;
             p = stop + 1;
         }
-        return finish(CsvStatus::Record, beforeLineEnd(begin, lineEnd, end), lineEnd == end ? end : lineEnd + 1);
+        return finish(CsvStatus::Record, lineEnd, lineEnd == end ? end : afterLineEnd(lineEnd));
     }
 
     CsvStep quotedRecord()
@@ -171,14 +206,14 @@ struct CsvRecordBuilder {
                     return step;
             } else {
                 stop = fieldEnd(p, end, delimiter);
-                if (stop == end && !atEnd)
+                if (waitsForMore(stop))
                     return {CsvStatus::Incomplete, 0};
-                record.fields_.emplace_back(p, static_cast<std::size_t>(beforeLineEnd(p, stop, end) - p));
+                record.fields_.emplace_back(p, static_cast<std::size_t>(stop - p));
             }
             if (stop == end)
-                return finish(CsvStatus::Record, beforeLineEnd(begin, end, end), end);
-            if (*stop == '\n')
-                return finish(CsvStatus::Record, beforeLineEnd(begin, stop, end), stop + 1);
+                return finish(CsvStatus::Record, end, end);
+            if (isLineEnd(*stop))
+                return finish(CsvStatus::Record, stop, afterLineEnd(stop));
             p = stop + 1;
         }
     }
@@ -189,26 +224,106 @@ CsvStep readCsvRecord(std::string_view text, bool atEnd, char delimiter, CsvReco
     return CsvRecordBuilder{record, text.data(), text.data() + text.size(), atEnd, delimiter}.read();
 }
 
-char detectDelimiter(std::string_view firstLine)
+namespace {
+
+// The fields of the first records of `head` with `delimiter`; blank lines
+// and comments are no records.
+std::vector<std::size_t> fieldCounts(std::string_view head, bool atEnd, char delimiter)
 {
-    bool quoted = false;
-    bool tab = false;
-    bool comma = false;
-    for (const char c : firstLine) {
-        if (c == kQuote) {
-            quoted = !quoted;
-        } else if (quoted) {
-            continue;
-        } else if (c == ';') {
-            return ';';
-        } else if (c == '\n') {
+    constexpr std::size_t kRecordsLookedAt = 20;
+    std::vector<std::size_t> counts;
+    CsvRecord record;
+    while (!head.empty() && counts.size() < kRecordsLookedAt) {
+        const CsvStep step = readCsvRecord(head, atEnd, delimiter, record);
+        if (step.status == CsvStatus::Incomplete)
             break;
-        } else {
-            tab = tab || c == '\t';
-            comma = comma || c == ',';
-        }
+        const std::string_view text = record.text();
+        if (text.find_first_not_of(" \t") != std::string_view::npos && !text.starts_with('#'))
+            counts.push_back(record.size());
+        head.remove_prefix(step.taken);
+        if (step.status != CsvStatus::Record)
+            break;
     }
-    return tab ? '\t' : comma ? ',' : ';';
+    return counts;
+}
+
+} // namespace
+
+char detectDelimiter(std::string_view head, bool atEnd)
+{
+    constexpr std::array<char, 3> kCandidates{';', '\t', ','};
+    std::array<std::vector<std::size_t>, 3> counts;
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < kCandidates.size(); ++i) {
+        counts[i] = fieldCounts(head, atEnd, kCandidates[i]);
+        const auto& c = counts[i];
+        const bool splitsAlike = !c.empty() && c.front() >= 2 &&
+                                 std::all_of(c.begin(), c.end(), [&](std::size_t n) { return n == c.front(); });
+        // Of two that split alike, the one giving more fields: the other
+        // is then a decimal comma, or a delimiter inside quoted fields.
+        if (splitsAlike && (!best || c.front() > counts[*best].front()))
+            best = i;
+    }
+    if (best)
+        return kCandidates[*best];
+    // No delimiter splits every record alike: the first record decides.
+    for (std::size_t i = 0; i < kCandidates.size(); ++i)
+        if (!counts[i].empty() && counts[i].front() >= 2)
+            return kCandidates[i];
+    return ';';
+}
+
+bool CsvRecordScanner::consume(char c)
+{
+    switch (state_) {
+    case State::FieldStart:
+        state_ = c == kQuote ? State::Quoted : State::Unquoted;
+        return c == kQuote;
+    case State::Quoted:
+        if (c == kQuote)
+            state_ = State::QuoteInQuoted;
+        else if (c == '\r' || (c == '\n' && !afterCr_))
+            ++lines_;
+        afterCr_ = c == '\r';
+        return true;
+    case State::QuoteInQuoted:
+        afterCr_ = false;
+        if (c == kQuote) {
+            state_ = State::Quoted;  // a doubled quote
+            return true;
+        }
+        state_ = State::Unquoted;  // text after a closing quote joins the field
+        return false;
+    case State::Unquoted:
+        if (c == delimiter_)
+            state_ = State::FieldStart;
+        else if (c == '\n')
+            state_ = State::Ended;
+        else if (c == '\r')
+            state_ = State::AfterCr;
+        lineEndBytes_ = c == '\n' || c == '\r' ? 1 : 0;
+        return true;
+    case State::AfterCr:
+        state_ = State::Ended;
+        lineEndBytes_ += c == '\n' ? 1 : 0;
+        return c == '\n';
+    case State::Ended:
+        break;
+    }
+    return false;
+}
+
+std::size_t CsvRecordScanner::scan(std::string_view text, bool atEnd)
+{
+    std::size_t i = 0;
+    while (i < text.size() && state_ != State::Ended)
+        i += consume(text[i]) ? 1 : 0;
+    bytes_ += i;
+    if (atEnd && i == text.size() && state_ != State::Ended) {
+        unclosedQuote_ = state_ == State::Quoted;
+        state_ = State::Ended;
+    }
+    return i;
 }
 
 CsvReader::CsvReader(std::string_view text, char delimiter) : rest_(text), delimiter_(delimiter)

@@ -1,9 +1,10 @@
 #pragma once
 // Reading tables the way spreadsheet programs write them (RFC 4180): fields
 // between delimiters, a field in double quotes may hold the delimiter, line
-// breaks and doubled quotes; records end with LF or CRLF. One record at a
-// time from the front of a text, so a caller can stream a file of any
-// length through a buffer of its own.
+// breaks and doubled quotes; records end with LF, CRLF or CR. One record at
+// a time from the front of a text, so a caller can stream a file of any
+// length through a buffer of its own; a record longer than that buffer is
+// followed across it by CsvRecordScanner.
 
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,7 @@ public:
     std::span<const std::string_view> fields() const { return fields_; }
     // The record as written, quotes and all, without its line end.
     std::string_view text() const { return text_; }
-    // Physical lines it spans: one more for each line break inside quotes.
+    // Physical lines it spans: one more for each line end inside quotes.
     std::size_t lineCount() const { return lineCount_; }
 
 private:
@@ -64,13 +65,53 @@ struct CsvStep {
 // delimiter is neither a quote, CR nor LF. `atEnd`
 // says no more text follows: the last record needs no line end then.
 // A quote inside an unquoted field is an ordinary character; text after a
-// closing quote is joined to the field (`"a"b` reads as `ab`); a lone CR is
-// an ordinary character except just before LF or at the very end.
+// closing quote is joined to the field (`"a"b` reads as `ab`); CR, LF and
+// CRLF each end a line.
 CsvStep readCsvRecord(std::string_view text, bool atEnd, char delimiter, CsvRecord& record);
 
-// The delimiter a table uses, from its first line: ';' when one stands
-// outside quotes, else a tab, else ','; ';' when none of them does.
-char detectDelimiter(std::string_view firstLine);
+// The first CR or LF in [from, end), or `end`.
+const char* findLineEnd(const char* from, const char* end);
+
+// The delimiter a table uses, from its first records (`head`; `atEnd` when
+// it is the whole table): the first of ';', tab and ',' that splits each
+// of them into the same number of fields, two or more; failing that, the
+// first that splits the first record; ';' when none does.
+char detectDelimiter(std::string_view head, bool atEnd = true);
+
+// Finds where a record ends when it is longer than the text held at once:
+// fed the record's text piece by piece from its first byte, by the same
+// rules as readCsvRecord, it tells where the record stops without keeping
+// any of it.
+class CsvRecordScanner {
+public:
+    explicit CsvRecordScanner(char delimiter) : delimiter_(delimiter) {}
+
+    // Takes bytes from the front of `text` up to the record's end (its line
+    // end included) and returns how many; `atEnd`: no more text follows.
+    std::size_t scan(std::string_view text, bool atEnd);
+    bool ended() const { return state_ == State::Ended; }
+    // All bytes taken so far, the line end's among them, and the physical
+    // lines they span.
+    std::size_t bytes() const { return bytes_; }
+    std::size_t lineEndBytes() const { return lineEndBytes_; }
+    std::size_t lineCount() const { return lines_; }
+    // The input ended inside quotes.
+    bool unclosedQuote() const { return unclosedQuote_; }
+
+private:
+    enum class State : std::uint8_t { FieldStart, Unquoted, Quoted, QuoteInQuoted, AfterCr, Ended };
+    // Moves on by one byte; false when the byte is to be looked at again in
+    // the new state.
+    bool consume(char c);
+
+    char delimiter_;
+    State state_ = State::FieldStart;
+    bool afterCr_ = false;  // inside quotes: the last byte was a CR
+    bool unclosedQuote_ = false;
+    std::size_t bytes_ = 0;
+    std::size_t lineEndBytes_ = 0;
+    std::size_t lines_ = 1;
+};
 
 // A whole table held in memory, record by record: for a file opened or
 // text pasted at once.

@@ -66,10 +66,14 @@ bool isCutCharacter(std::string_view text)
            std::all_of(text.begin() + 1, text.end(), [](char c) { return isContinuation(static_cast<unsigned char>(c)); });
 }
 
-LineEnd firstLineEnd(std::string_view text)
+LineEnd firstLineEnd(std::string_view text, bool atEnd)
 {
-    const auto feed = text.find('\n');
-    return feed != std::string_view::npos && feed > 0 && text[feed - 1] == '\r' ? LineEnd::CrLf : LineEnd::Lf;
+    const auto end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos || text[end] == '\n')
+        return LineEnd::Lf;
+    if (end + 1 == text.size())
+        return atEnd ? LineEnd::Cr : LineEnd::CrLf;  // an LF may yet follow
+    return text[end + 1] == '\n' ? LineEnd::CrLf : LineEnd::Cr;
 }
 
 } // namespace
@@ -100,7 +104,7 @@ TextForm detectTextForm(std::string_view head, bool atEnd)
     } else if (!isValidUtf8(head, !atEnd)) {
         form.encoding = TextEncoding::Windows1251;
     }
-    form.lineEnd = firstLineEnd(head);
+    form.lineEnd = firstLineEnd(head, atEnd);
     return form;
 }
 

@@ -13,7 +13,7 @@
 namespace srokoved {
 
 enum class TextEncoding : std::uint8_t { Utf8, Windows1251 };
-enum class LineEnd : std::uint8_t { Lf, CrLf };
+enum class LineEnd : std::uint8_t { Lf, CrLf, Cr };
 
 struct TextForm {
     TextEncoding encoding = TextEncoding::Utf8;

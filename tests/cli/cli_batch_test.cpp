@@ -229,7 +229,7 @@ TEST(BatchRun, TotalUsesTheLinesSeparatorAndStandsAloneOnEmptyInput)
 }
 
 // Many lines cross the reader's block boundaries; none may be lost, split or
-// doubled there. A line too long to hold is reported and skipped.
+// doubled there. A line longer than the block is read whole.
 TEST(BatchRun, LargeInputComesBackLineForLine)
 {
     struct Known {
@@ -248,6 +248,7 @@ TEST(BatchRun, LargeInputComesBackLineForLine)
     for (int i = 1; i <= kLines; ++i) {
         if (i == kOverlongLine) {
             input += std::string(300 * 1024, 'x') + "\n";
+            expected += std::string(300 * 1024, 'x') + ";\n";
             continue;
         }
         const Known& k = known[static_cast<std::size_t>(i) % known.size()];
@@ -258,7 +259,7 @@ TEST(BatchRun, LargeInputComesBackLineForLine)
     const CliRun run = runCli({}, input, kRussian);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out == expected) << "output differs from the input line for line";
-    EXPECT_EQ(run.err.rfind("строка 30000: строка длиннее", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind("строка 30000: ожидается 2 или 3 поля", 0), 0u) << run.err;
 }
 
 // Lines within the limit but far longer than the output is written out in

@@ -18,7 +18,7 @@ using namespace std::string_literals;
 const std::vector<std::string> kRussian{"LC_ALL=ru_RU.UTF-8"};
 const std::string kGoodLine = "2010-01-15;2010-03-20";
 const std::string kGoodPrinted = "2010-01-15;2010-03-20;00л02м05д\n";
-constexpr std::size_t kLineLimit = 256 * 1024;
+constexpr std::size_t kRecordLimit = 4 * 1024 * 1024;
 
 std::string between(const std::string& bad)
 {
@@ -30,7 +30,7 @@ TEST(HostileInput, LineOfMegabytesIsReportedAndTheRunGoesOn)
     const CliRun run = runCli({}, between(std::string(5 * 1024 * 1024, 'x')), kRussian);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, kGoodPrinted + kGoodPrinted);
-    EXPECT_EQ(run.err, "строка 2: строка длиннее 262144 байт пропущена\n");
+    EXPECT_EQ(run.err, "строка 2: запись длиной 5242880 байт длиннее 4194304 байт и пропущена\n");
 }
 
 // A good row padded with blanks to a given length, so it is computed
@@ -54,8 +54,9 @@ void PrintTo(const LimitCase& c, std::ostream* os)
 
 class LineLimit : public testing::TestWithParam<LimitCase> {};
 
-// The limit is on the line without its line feed, and holds wherever the
-// line stands, the last line without a feed included.
+// A record longer than the block read at once is still read whole, up to
+// the limit on its length without its line end; the limit holds wherever
+// the record stands, the last one without a line end included.
 TEST_P(LineLimit, LongestLineIsKeptOneByteMoreIsNot)
 {
     const LimitCase& c = GetParam();
@@ -68,18 +69,21 @@ TEST_P(LineLimit, LongestLineIsKeptOneByteMoreIsNot)
     } else {
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, kGoodPrinted);
-        EXPECT_EQ(run.err, "строка 2: строка длиннее 262144 байт пропущена\n");
+        EXPECT_EQ(run.err, "строка 2: запись длиной " + std::to_string(kRecordLimit + 1) +
+                               " байт длиннее 4194304 байт и пропущена\n");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, LineLimit,
-    testing::Values(LimitCase{"AtTheLimit", paddedRow(kLineLimit) + "\n", true},
-                    LimitCase{"OverTheLimit", paddedRow(kLineLimit + 1) + "\n", false},
-                    LimitCase{"CrCountsTowardsTheLimit", paddedRow(kLineLimit) + "\r\n", false},
-                    LimitCase{"CrlfWithinTheLimit", paddedRow(kLineLimit - 1) + "\r\n", true},
-                    LimitCase{"LastAtTheLimitWithoutFeed", paddedRow(kLineLimit), true},
-                    LimitCase{"LastOverTheLimitWithoutFeed", paddedRow(kLineLimit + 1), false}),
+    testing::Values(LimitCase{"LongerThanTheBlock", paddedRow(300 * 1024) + "\n", true},
+                    LimitCase{"AtTheLimit", paddedRow(kRecordLimit) + "\n", true},
+                    LimitCase{"OverTheLimit", paddedRow(kRecordLimit + 1) + "\n", false},
+                    LimitCase{"CrLfNotCounted", paddedRow(kRecordLimit) + "\r\n", true},
+                    LimitCase{"CrNotCounted", paddedRow(kRecordLimit) + "\r", true},
+                    LimitCase{"OverTheLimitWithCrLf", paddedRow(kRecordLimit + 1) + "\r\n", false},
+                    LimitCase{"LastAtTheLimitWithoutLineEnd", paddedRow(kRecordLimit), true},
+                    LimitCase{"LastOverTheLimitWithoutLineEnd", paddedRow(kRecordLimit + 1), false}),
     [](const testing::TestParamInfo<LimitCase>& info) { return info.param.name; });
 
 struct BytesCase {
@@ -121,8 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "коэффициент «1\\x00» не является числом"},
         BytesCase{"BellAndBackspace", "\a\b;2010-03-20", "начальная дата «\\x07\\x08»" + kExpected},
         BytesCase{"TerminalColour", "\x1b[31m;2010-03-20", "начальная дата «\\x1B[31m»" + kExpected},
-        BytesCase{"LoneCr", "\r\r", "ожидается 2 или 3 поля через «;» или табуляцию (начальная дата, "
-                  "конечная дата, коэффициент); полей в строке: 1"},
         BytesCase{"LongField", std::string(100000, '7') + ";2010-03-20",
                   "начальная дата «" + std::string(60, '7') + "…»" + kExpected}),
     [](const testing::TestParamInfo<BytesCase>& info) { return info.param.name; });
@@ -139,6 +141,13 @@ TEST(HostileInput, LineEndsOfEveryKind)
 
     const CliRun lf = runCli({}, kGoodLine + "\n\r\n" + kGoodLine + "\r\n", kRussian);
     EXPECT_EQ(lf.out, kGoodPrinted + "\n" + kGoodPrinted);
+
+    // Old spreadsheet programs end lines with CR alone: each is a row.
+    const CliRun cr = runCli({}, kGoodLine + "\r" + kGoodLine + "\r\r" + kGoodLine + "\r", kRussian);
+    EXPECT_EQ(cr.status, 0);
+    const std::string printedCr = kGoodLine + ";00л02м05д\r";
+    EXPECT_EQ(cr.out, printedCr + printedCr + "\r" + printedCr);
+    EXPECT_EQ(cr.err, "");
 }
 
 // Every line comes back once, in order, and the bad ones are named by their

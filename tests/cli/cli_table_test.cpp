@@ -101,7 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{"Windows1251SummaryPersonChosenByName", kRussian,
                   {"--summary", "--columns", "person=Сотрудник", "--today", "2020-01-01"}, "staff_1251.csv",
                   "1251_summary_person_by_name.csv",
-                  "@: строки 2 и 3 («Кузнецова Ё.»): периоды пересекаются на 395 дней" + kOverlapHint, 0}),
+                  "@: строки 2 и 3 («Кузнецова Ё.»): периоды пересекаются на 395 дней" + kOverlapHint, 0},
+        // The delimiter is the one that splits every line alike, not the
+        // first one met in the header.
+        TableCase{"CommaTableWithASemicolonInAHeading", kRussian, {"-i", "--total"}, "comma_semicolon_in_heading.csv",
+                  "comma_semicolon_in_heading_inclusive_total.csv", "", 0}),
     [](const testing::TestParamInfo<TableCase>& info) { return info.param.name; });
 
 // Standard input named "-" reads like a file, without a name before the
@@ -140,6 +144,25 @@ TEST(Table, OverlapsListedFivePerPersonThenCounted)
     EXPECT_TRUE(many.out.ends_with("Итого;1000000л00м00д\n")) << many.out.substr(many.out.size() - 100);
     EXPECT_TRUE(many.err.ends_with("и ещё 4999949995 пересечений\n")) << many.err;
     EXPECT_EQ(std::count(many.err.begin(), many.err.end(), '\n'), 6);
+}
+
+// A quoted note of hundreds of kilobytes over thousands of lines, longer
+// than the block read at once, is one record: the rows after it are rows.
+TEST(Table, QuotedNoteLongerThanTheBlockIsOneRecord)
+{
+    std::string note;
+    for (int line = 0; line < 9000; ++line)
+        note += std::string(49, line % 2 == 0 ? 'n' : 'm') + "\n";
+    const std::string input = "ФИО;Начало;Конец;Примечание\n"
+                              "Иванов;01.09.2005;31.08.2010;\"" + note + "\"\n"
+                              "Петров;15.01.2010;20.03.2011;\n";
+    const CliRun run = runCli({"-i", "-"}, input, kRussian);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out == "ФИО;Начало;Конец;Примечание;Стаж\n"
+                           "Иванов;01.09.2005;31.08.2010;\"" + note + "\";05л00м00д\n"
+                           "Петров;15.01.2010;20.03.2011;;01л02м06д\n")
+        << run.out.substr(0, 200);
 }
 
 TEST(Table, UnknownColumnNameIsAUsageError)

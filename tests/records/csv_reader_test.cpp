@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"CrLf", "a;b\r\nnext", ';', {"a", "b"}, "a;b", 5, 1},
         RecordCase{"LastWithoutLineEnd", "a;b", ';', {"a", "b"}, "a;b", 3, 1},
         RecordCase{"LastEndsInCr", "a;b\r", ';', {"a", "b"}, "a;b", 4, 1},
-        RecordCase{"LoneCrIsText", "a\rb;c\n", ';', {"a\rb", "c"}, "a\rb;c", 6, 1},
+        RecordCase{"CrEndsALine", "a;b\rc;d\r", ';', {"a", "b"}, "a;b", 4, 1},
+        RecordCase{"CrBeforeCrLf", "a\r\r\nb", ';', {"a"}, "a", 2, 1},
         RecordCase{"EmptyFields", ";;\n", ';', {"", "", ""}, ";;", 3, 1},
         RecordCase{"EmptyLine", "\nx", ';', {""}, "", 1, 1},
         RecordCase{"QuotedDelimiter", "\"1,5\",2\n", ',', {"1,5", "2"}, "\"1,5\",2", 8, 1},
@@ -59,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"QuoteInsideUnquotedField", "a\"b;c\n", ';', {"a\"b", "c"}, "a\"b;c", 6, 1},
         RecordCase{"TextAfterClosingQuoteJoins", "\"a\"b;c\n", ';', {"ab", "c"}, "\"a\"b;c", 7, 1},
         RecordCase{"QuotedCrLfAtEnd", "\"a\"\r\n", ';', {"a"}, "\"a\"", 5, 1},
+        RecordCase{"CrLineBreaksInQuotes", "\"a\rb\r\rc\";d\re", ';', {"a\rb\r\rc", "d"}, "\"a\rb\r\rc\";d", 11, 4},
         RecordCase{"BlanksKept", " a ;\" b \"\n", ';', {" a ", " b "}, " a ;\" b \"", 10, 1},
         RecordCase{"TabDelimiter", "a\tb;c\n", '\t', {"a", "b;c"}, "a\tb;c", 6, 1},
         RecordCase{"Cyrillic", "\"Иванов, И.\";1,5\n", ';', {"Иванов, И.", "1,5"}, "\"Иванов, И.\";1,5",
@@ -109,30 +111,64 @@ TEST(CsvReader, ReadsAWholeTableWithLineNumbers)
     EXPECT_FALSE(reader.unclosedQuote());
 }
 
+// Wherever a text is cut into pieces, the scanner that follows a record
+// across them stops where the reader ends it and counts the same lines.
+TEST(CsvRecordScanner, EndsRecordsWhereTheReaderDoes)
+{
+    const std::vector<std::string> texts{
+        "a;b\nc",          "a;b\r\nc",          "a;b\rc",           "a;b\r",
+        "\"x\ny\";z\nw",   "\"x\"\"\r\ny\";z\r", "\"a\"b\";c\nd",     "\"a\rb\r\nc\nd\";e\nf",
+        "x\"y;z\nw",       "\"open\nrest",      "\"\";\"\"\n",       "a;\"b\"\r\r\n"};
+    for (const std::string& text : texts) {
+        CsvRecord record;
+        const CsvStep expected = readCsvRecord(text, true, ';', record);
+        for (std::size_t piece = 1; piece <= text.size(); ++piece) {
+            CsvRecordScanner scanner(';');
+            for (std::size_t at = 0; !scanner.ended();) {
+                const std::size_t size = std::min(piece, text.size() - at);
+                at += scanner.scan(std::string_view(text).substr(at, size), at + size == text.size());
+            }
+            EXPECT_EQ(scanner.bytes(), expected.taken) << testing::PrintToString(text) << " in pieces of " << piece;
+            EXPECT_EQ(scanner.lineCount(), record.lineCount()) << testing::PrintToString(text);
+            EXPECT_EQ(scanner.unclosedQuote(), expected.status == CsvStatus::UnclosedQuote)
+                << testing::PrintToString(text);
+        }
+    }
+}
+
 struct DelimiterCase {
     std::string name;
-    std::string firstLine;
+    std::string head;
     char delimiter;
 };
 
 class DetectDelimiter : public testing::TestWithParam<DelimiterCase> {};
 
-TEST_P(DetectDelimiter, FromTheFirstLineOutsideQuotes)
+TEST_P(DetectDelimiter, FromTheFirstRecordsOutsideQuotes)
 {
-    EXPECT_EQ(detectDelimiter(GetParam().firstLine), GetParam().delimiter);
+    EXPECT_EQ(detectDelimiter(GetParam().head), GetParam().delimiter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, DetectDelimiter,
+    Heads, DetectDelimiter,
     testing::Values(DelimiterCase{"Semicolon", "ФИО;Начало;Конец;Коэф.", ';'},
                     DelimiterCase{"SemicolonBeatsCommaInNumber", "01.01.2010;01.01.2011;1,5", ';'},
                     DelimiterCase{"Tab", "a\tb\tc", '\t'},
                     DelimiterCase{"TabBeatsComma", "Иванов, И.\t2010-01-01", '\t'},
                     DelimiterCase{"Comma", "ФИО,Начало,Конец,\"1;5\"", ','},
                     DelimiterCase{"QuotedSemicolonIgnored", "\"a;b\",c", ','},
-                    DelimiterCase{"OnlyTheFirstLine", "a,b\nc;d", ','},
                     DelimiterCase{"LineBreakInQuotesIsNotTheEnd", "\"a\nb;\",c", ','},
-                    DelimiterCase{"NoneDefaultsToSemicolon", "2010-01-01", ';'}),
+                    DelimiterCase{"NoneDefaultsToSemicolon", "2010-01-01", ';'},
+                    // A semicolon in a heading's text is no delimiter when
+                    // the commas split every line alike.
+                    DelimiterCase{"ConsistentCountsWinOverTheFirstLine",
+                                  "ФИО,Должность; разряд,Начало,Конец\nИванов,токарь,2010-01-01,2011-01-01\n"
+                                  "Петров,слесарь,2012-01-01,2013-01-01\n",
+                                  ','},
+                    DelimiterCase{"CrOnlyLines", "a,b;c\rd,e\rf,g\r", ','},
+                    DelimiterCase{"BlankAndCommentLinesSkipped", "#a;b;c\n\na,b\nc,d\n", ','},
+                    DelimiterCase{"OptionalCoefficientStillSemicolon", "01.01.2010;01.02.2010;1,5\n01.01.2010;01.02.2010\n", ';'},
+                    DelimiterCase{"NoConsistentOneTheFirstRecordDecides", "a,b\nc;d", ','}),
     [](const testing::TestParamInfo<DelimiterCase>& info) { return info.param.name; });
 
 } // namespace

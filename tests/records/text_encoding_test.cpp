@@ -44,7 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"CutCharacterWhileMoreFollows", "ab\xD0", false, {TextEncoding::Utf8, false, LineEnd::Lf}},
         FormCase{"CutCharacterAtTheEnd", "ab\xD0", true, {TextEncoding::Windows1251, false, LineEnd::Lf}},
         FormCase{"LoneCapitalYaIsNotACutCharacter", "ab\xDF;", false, {TextEncoding::Windows1251, false, LineEnd::Lf}},
-        FormCase{"LineEndOfTheFirstLineOnly", "a\nb\r\n", true, {TextEncoding::Utf8, false, LineEnd::Lf}}),
+        FormCase{"LineEndOfTheFirstLineOnly", "a\nb\r\n", true, {TextEncoding::Utf8, false, LineEnd::Lf}},
+        FormCase{"CrOnly", "a\rb\n", true, {TextEncoding::Utf8, false, LineEnd::Cr}},
+        FormCase{"CrLastOfTheWholeText", "a;b\r", true, {TextEncoding::Utf8, false, LineEnd::Cr}}),
     [](const testing::TestParamInfo<FormCase>& info) { return info.param.name; });
 
 struct Utf8Case {

@@ -93,9 +93,8 @@ QString decodedText(const QByteArray& bytes)
 TableRows periodListFromFileBytes(const QByteArray& bytes, const RowReadingContext& context)
 {
     const QString text = decodedText(bytes);
-    const QByteArray firstLine = text.section(u'\n', 0, 0).toUtf8();
-    const char delimiter =
-        srokoved::detectDelimiter(std::string_view(firstLine.constData(), firstLine.size()));
+    const QByteArray utf8 = text.toUtf8();
+    const char delimiter = srokoved::detectDelimiter(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
     return rowsFromTable(readTextTable(text, delimiter), context);
 }
 
