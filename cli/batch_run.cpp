@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdio>
 #include <string>
 
 namespace srokoved::cli {
@@ -61,6 +62,19 @@ FirstLine firstLineOf(std::string_view text, bool atEnd)
 std::string_view cell(const CsvRecord& record, std::optional<std::size_t> column)
 {
     return column && *column < record.size() ? trimCell(record[*column]) : std::string_view();
+}
+
+// The last few characters of a text, quoted for a report.
+std::string quoteTail(std::string_view text)
+{
+    constexpr std::size_t kCharacters = 20;
+    std::size_t start = text.size();
+    for (std::size_t characters = 0; start > 0 && characters < kCharacters; ++characters) {
+        --start;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+            --start;
+    }
+    return (start > 0 ? "«…" + quoteForReport(text.substr(start)).substr(2) : quoteForReport(text.substr(start)));
 }
 
 std::string numberText(std::size_t number)
@@ -227,6 +241,43 @@ bool BatchRun::cellsOf(const CsvRecord& record, RowCells& cells)
     }
     cells.person = person_;
     return true;
+}
+
+void BatchRun::strayRecord(const CsvRecord& record, const StrayByte& stray)
+{
+    lineNumber_ = nextLine_;
+    nextLine_ += record.lineCount();
+    anyFailed_ = true;
+    const bool whole = source_->encodingChoice() == EncodingChoice::WholeInput;
+    // Where the byte stands, by the text before it in the line.
+    std::string_view before = record.text().substr(0, stray.offset);
+    before = before.substr(before.find_last_of("\r\n") + 1);
+    const std::string place = before.empty() ? "в начале строки" : "после " + quoteTail(before);
+    if (source_->form().encoding == TextEncoding::Utf8) {
+        char byte[8];
+        std::snprintf(byte, sizeof byte, "0x%02X", stray.byte);
+        report("байт " + std::string(byte) + " " + place + " не является частью текста UTF-8, а " +
+               (whole ? "файл в остальном в UTF-8" : "начало ввода было в UTF-8") +
+               "; строка оставлена без расчёта (если таблица в Windows-1251, укажите --encoding cp1251)");
+    } else {
+        report("текст " + place + " — в UTF-8, а " +
+               (whole ? "файл в целом в Windows-1251" : "начало ввода было в Windows-1251") +
+               "; строка оставлена без расчёта (если таблица в UTF-8, укажите --encoding utf-8)");
+    }
+    // A header is a header still; its stray byte is only said.
+    if (!started_ && startTable(record))
+        return;
+    if (!options_.summary)
+        writeRow(record.text(), *delimiter_, nullptr);
+}
+
+ExitStatus BatchRun::refuse(FileKind kind)
+{
+    if (inputName_.empty())
+        err_.append("стандартный ввод: ");
+    startReport();
+    err_.append("это " + std::string(fileKindName(kind)) + ", а не таблица; нужен CSV, XLSX, ODS или XLS\n");
+    return kExitFailedInput;
 }
 
 void BatchRun::processRecord(const CsvRecord& record)
@@ -449,7 +500,10 @@ public:
     bool atEnd() const { return replaying_ || source_.atEnd(); }
     bool full() const { return !replaying_ && source_.full(); }
 
-    TextSource& source() { return source_; }
+    std::optional<StrayByte> strayIn(std::size_t size) const
+    {
+        return replaying_ ? std::nullopt : source_.strayIn(size);
+    }
     void replay(std::string rest)
     {
         rest_ = std::move(rest);
@@ -472,9 +526,13 @@ void readLongRecord(RunInput& input, BatchRun& run, char delimiter, std::size_t 
     CsvRecordScanner scanner(delimiter);
     std::string held;
     bool over = false;
+    std::optional<StrayByte> stray;
     while (!scanner.ended()) {
         const std::string_view text = input.text();
+        const std::size_t before = scanner.bytes();
         const std::size_t taken = scanner.scan(text, input.atEnd());
+        if (!stray && (stray = input.strayIn(taken)))
+            stray->offset += before;
         // A line end of up to two bytes is held beyond the limit.
         over = over || held.size() + taken > limit + 2;
         if (over)
@@ -501,7 +559,10 @@ void readLongRecord(RunInput& input, BatchRun& run, char delimiter, std::size_t 
         return;
     }
     readCsvRecord(held, true, delimiter, record);
-    run.processRecord(record);
+    if (stray)
+        run.strayRecord(record, *stray);
+    else
+        run.processRecord(record);
 }
 
 } // namespace
@@ -515,8 +576,17 @@ ExitStatus runBatch(const RowCalculator& calculator, const TableOptions& options
         err.flush();
     });
     source.fill();
-    TableWriter table(out, source.form());
+    // A terminal shows UTF-8 whatever the input was; files and pipes get
+    // the input's own form back.
+    const TextForm terminalForm{TextEncoding::Utf8, false, source.form().lineEnd};
+    TableWriter table(out, isTerminal(streams.output) ? terminalForm : source.form());
     BatchRun run(calculator, options, table, err, streams.inputName);
+    if (source.kind() != FileKind::Text) {
+        const ExitStatus status = run.refuse(source.kind());
+        err.flush();
+        return status;
+    }
+    run.readFrom(source);
     RunInput input(source);
 
     CsvRecord record;
@@ -549,6 +619,9 @@ ExitStatus runBatch(const RowCalculator& calculator, const TableOptions& options
             const FirstLine line = firstLineOf(text, true);
             run.unclosedQuote(line.text);
             input.take(line.taken);
+        } else if (const auto stray = input.strayIn(step.taken)) {
+            run.strayRecord(record, *stray);
+            input.take(step.taken);
         } else {
             run.processRecord(record);
             input.take(step.taken);

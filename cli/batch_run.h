@@ -14,6 +14,7 @@
 #include "row_calculator.h"
 #include "table_columns.h"
 #include "table_writer.h"
+#include "text_source.h"
 
 #include <cstddef>
 #include <optional>
@@ -53,6 +54,13 @@ public:
                          std::size_t rowNumber);
     // An empty workbook row, kept in its place.
     void passThroughSheetRow(std::size_t rowNumber);
+    // A record holding a byte that contradicts the input's encoding: kept
+    // as it is, not counted, the byte named.
+    void strayRecord(const CsvRecord& record, const StrayByte& stray);
+    // The input, whose encoding and how it was chosen strayRecord() names.
+    void readFrom(const TextSource& source) { source_ = &source; }
+    // An input that is no table's text: one message, nothing of it echoed.
+    ExitStatus refuse(FileKind kind);
     // A record too long to hold, of which nothing was kept.
     void skipOverlongRecord(std::size_t bytes, std::size_t lines, std::size_t limit);
     // The first line of a record whose quote never closes.
@@ -100,6 +108,7 @@ private:
     bool twoDigitYearSaid_ = false;
 
     std::optional<char> delimiter_;
+    const TextSource* source_ = nullptr;
     bool started_ = false;
     bool plainLayout_ = true;  // START;END[;COEF], 2 or 3 fields
     TableColumns columns_;

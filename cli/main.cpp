@@ -150,15 +150,19 @@ ExitStatus runFile(const RowCalculator& calculator, const TableOptions& options,
     int fd = openForReading(name);
     if (fd < 0)
         return usageError("файл " + quoteForReport(path) + " не открывается: " + std::strerror(errno));
-    const FileKind kind = kindOfFile(fd);
-    closeFile(fd);
-    if (kind == FileKind::Zip || kind == FileKind::Ole)
-        return runWorkbook(calculator, options, name, output);
-    if (kind != FileKind::Text)
-        return refuseFile(path, "это " + std::string(fileKindName(kind)) + ", а не таблица; нужен CSV, XLSX, ODS или XLS");
-    fd = openForReading(name);
-    if (fd < 0)
-        return usageError("файл " + quoteForReport(path) + " не открывается: " + std::strerror(errno));
+    // Only a regular file can be looked at and opened again: what is read
+    // from a named pipe is gone, so the table reading tells its kind.
+    if (regularFileOffset(fd) >= 0) {
+        const FileKind kind = kindOfFile(fd);
+        closeFile(fd);
+        if (kind == FileKind::Zip || kind == FileKind::Ole)
+            return runWorkbook(calculator, options, name, output);
+        if (kind != FileKind::Text)
+            return refuseFile(path, "это " + std::string(fileKindName(kind)) + ", а не таблица; нужен CSV, XLSX, ODS или XLS");
+        fd = openForReading(name);
+        if (fd < 0)
+            return usageError("файл " + quoteForReport(path) + " не открывается: " + std::strerror(errno));
+    }
     try {
         const ExitStatus status = runText(calculator, options, fd, name, output);
         closeFile(fd);

@@ -8,6 +8,7 @@
 #include "tdatetime.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ int openForReading(const std::string& path);
 // A file created, or emptied, for writing bytes: its descriptor, or -1 with errno set.
 int openForWriting(const std::string& path);
 void closeFile(int fd);
+
+// Where a regular file's descriptor stands, or -1 for a pipe, terminal or
+// anything else that cannot be read again; seekFile goes back there.
+std::int64_t regularFileOffset(int fd);
+bool seekFile(int fd, std::int64_t offset);
+
+// Whether the descriptor is a terminal (a console on Windows).
+bool isTerminal(int fd);
 
 CivilDate localToday();
 

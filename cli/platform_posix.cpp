@@ -4,6 +4,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace srokoved::cli {
@@ -42,6 +43,24 @@ int openForWriting(const std::string& path)
 void closeFile(int fd)
 {
     ::close(fd);
+}
+
+std::int64_t regularFileOffset(int fd)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    return ::lseek(fd, 0, SEEK_CUR);
+}
+
+bool seekFile(int fd, std::int64_t offset)
+{
+    return ::lseek(fd, offset, SEEK_SET) == offset;
+}
+
+bool isTerminal(int fd)
+{
+    return ::isatty(fd) == 1;
 }
 
 CivilDate localToday()

@@ -102,6 +102,23 @@ void closeFile(int fd)
     _close(fd);
 }
 
+std::int64_t regularFileOffset(int fd)
+{
+    if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(fd))) != FILE_TYPE_DISK)
+        return -1;
+    return _lseeki64(fd, 0, SEEK_CUR);
+}
+
+bool seekFile(int fd, std::int64_t offset)
+{
+    return _lseeki64(fd, offset, SEEK_SET) == offset;
+}
+
+bool isTerminal(int fd)
+{
+    return isConsole(fd);
+}
+
 CivilDate localToday()
 {
     const std::time_t now = std::time(nullptr);

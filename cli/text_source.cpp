@@ -35,6 +35,8 @@ void TextSource::compact()
         return;
     std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
     end_ -= begin_;
+    checked_ = checked_ > begin_ ? checked_ - begin_ : 0;
+    base_ += begin_;
     begin_ = 0;
 }
 
@@ -67,23 +69,132 @@ void TextSource::settleForm()
         end_ += got;
     }
     const std::string_view head(buffer_.data(), end_);
+    kind_ = fileKindOf(head);
     form_ = detectTextForm(head, atEnd_);
+    const bool regularFile = regularFileOffset(fd_) >= 0;
+    choice_ = regularFile ? EncodingChoice::WholeInput : EncodingChoice::FirstBlock;
     if (givenEncoding_) {
         form_.encoding = *givenEncoding_;
         form_.byteOrderMark = form_.encoding == TextEncoding::Utf8 && head.starts_with(kUtf8ByteOrderMark);
+        choice_ = EncodingChoice::Given;
+    } else if (regularFile && !form_.byteOrderMark) {
+        decideFrom(begin_);
+        formSettled_ = true;
+        if (form_.encoding == TextEncoding::Utf8 && checkStrays_)
+            noteUtf8Strays();
+        return;
+    } else {
+        checkStrays_ = true;
     }
     if (form_.byteOrderMark)
-        begin_ = kUtf8ByteOrderMark.size();
+        begin_ = checked_ = kUtf8ByteOrderMark.size();
+    formSettled_ = true;
     if (form_.encoding == TextEncoding::Windows1251) {
         // What was read so far is raw; decode it in place of itself.
         raw_.assign(buffer_.data() + begin_, buffer_.data() + end_);
-        const std::size_t fits = std::min(raw_.size(), buffer_.size() / kMostUtf8PerByte);
-        const std::string_view first(raw_.data(), fits);
-        end_ = static_cast<std::size_t>(decodeWindows1251(first, buffer_.data()) - buffer_.data());
-        begin_ = 0;
-        raw_.erase(raw_.begin(), raw_.begin() + static_cast<std::ptrdiff_t>(fits));
+        begin_ = end_ = 0;
+        decodeRaw(std::min(raw_.size(), buffer_.size() / kMostUtf8PerByte));
+    } else {
+        afterUtf8Read();
     }
-    formSettled_ = true;
+}
+
+// Text just read in a UTF-8 input: bytes that contradict it are noted.
+void TextSource::afterUtf8Read()
+{
+    if (checkStrays_)
+        noteUtf8Strays();
+}
+
+// The encoding of a regular file, from its bytes from `at` in the buffer to
+// its end (read before any row is written, since rows written in one
+// encoding cannot be taken back).
+void TextSource::decideFrom(std::size_t at)
+{
+    EncodingEvidence evidence;
+    evidence.add({buffer_.data() + at, end_ - at}, atEnd_);
+    if (!atEnd_)
+        restOfFileInto(evidence);
+    form_.encoding = evidence.encoding();
+    // A file that is all one encoding needs no look at its rows.
+    checkStrays_ = form_.encoding == TextEncoding::Utf8 ? evidence.invalidBytes() > 0
+                                                        : evidence.multibyteCharacters() > 0;
+    if (form_.encoding == TextEncoding::Windows1251) {
+        raw_.assign(buffer_.data() + at, buffer_.data() + end_);
+        end_ = at;
+        decodeRaw(std::min(raw_.size(), (buffer_.size() - end_) / kMostUtf8PerByte));
+    }
+}
+
+// The file's bytes not read yet, looked over without moving on in it.
+void TextSource::restOfFileInto(EncodingEvidence& evidence)
+{
+    const std::int64_t resume = regularFileOffset(fd_);
+    std::vector<char> block(buffer_.size());
+    while (true) {
+        const std::size_t got = readSome(block.data(), block.size());
+        evidence.add({block.data(), got}, got == 0);
+        if (got == 0)
+            break;
+    }
+    if (resume < 0 || !seekFile(fd_, resume))
+        throw std::system_error(errno, std::generic_category(), "lseek");
+}
+
+// Decodes the first `size` raw bytes to the end of the text, noting UTF-8
+// Cyrillic among them, one a line.
+void TextSource::decodeRaw(std::size_t size)
+{
+    std::string_view bytes(raw_.data(), size);
+    char* out = buffer_.data() + end_;
+    while (checkStrays_) {
+        const std::size_t at = findUtf8Cyrillic(bytes);
+        if (at == std::string_view::npos)
+            break;
+        out = decodeWindows1251(bytes.substr(0, at), out);
+        strays_.push_back({base_ + static_cast<std::uint64_t>(out - buffer_.data()), static_cast<unsigned char>(bytes[at])});
+        const char* lineEnd = findLineEnd(bytes.data() + at, bytes.data() + bytes.size());
+        const auto skipped = static_cast<std::size_t>(lineEnd - bytes.data());
+        out = decodeWindows1251(bytes.substr(at, skipped - at), out);
+        bytes.remove_prefix(skipped);
+    }
+    out = decodeWindows1251(bytes, out);
+    end_ = static_cast<std::size_t>(out - buffer_.data());
+    raw_.erase(raw_.begin(), raw_.begin() + static_cast<std::ptrdiff_t>(size));
+}
+
+// Notes bytes that are not UTF-8 in the text read since the last look, one
+// a line; a character cut by the end of what was read waits for its rest.
+void TextSource::noteUtf8Strays()
+{
+    checked_ = std::max(checked_, begin_);
+    const std::string_view unchecked(buffer_.data() + checked_, end_ - checked_);
+    const std::string_view whole = unchecked.substr(0, atEnd_ ? unchecked.size() : withoutCutCharacter(unchecked));
+    std::size_t at = 0;
+    while (at < whole.size()) {
+        const std::size_t found = firstInvalidUtf8(whole.substr(at));
+        if (found == std::string_view::npos)
+            break;
+        at += found;
+        strays_.push_back({base_ + checked_ + at, static_cast<unsigned char>(whole[at])});
+        at = static_cast<std::size_t>(findLineEnd(whole.data() + at, whole.data() + whole.size()) - whole.data());
+    }
+    checked_ += whole.size();
+}
+
+void TextSource::dropStraysTaken()
+{
+    const std::uint64_t taken = base_ + begin_;
+    while (!strays_.empty() && strays_.front().at < taken)
+        strays_.pop_front();
+}
+
+std::optional<StrayByte> TextSource::strayIn(std::size_t size) const
+{
+    const std::uint64_t from = base_ + begin_;
+    if (strays_.empty() || strays_.front().at >= from + size)
+        return std::nullopt;
+    return StrayByte{static_cast<std::size_t>(strays_.front().at - from), strays_.front().byte};
 }
 
 bool TextSource::fill()
@@ -99,6 +210,7 @@ bool TextSource::fill()
         const std::size_t got = readSome(buffer_.data() + end_, buffer_.size() - end_);
         atEnd_ = got == 0;
         end_ += got;
+        afterUtf8Read();
         return got > 0;
     }
     // Raw bytes left over from the first block go first.
@@ -109,8 +221,7 @@ bool TextSource::fill()
         atEnd_ = raw_.empty();
     }
     const std::size_t fits = std::min(raw_.size(), room);
-    end_ = static_cast<std::size_t>(decodeWindows1251({raw_.data(), fits}, buffer_.data() + end_) - buffer_.data());
-    raw_.erase(raw_.begin(), raw_.begin() + static_cast<std::ptrdiff_t>(fits));
+    decodeRaw(fits);
     return fits > 0;
 }
 

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <optional>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace srokoved {
 
 namespace {
@@ -47,9 +51,21 @@ std::size_t lineEnds(const char* from, const char* end)
 
 const char* findLineEnd(const char* from, const char* end)
 {
+#ifdef __SSE2__
+    // Sixteen bytes at a time: lines are short, so this beats two memchr.
+    const __m128i feeds = _mm_set1_epi8('\n');
+    const __m128i returns = _mm_set1_epi8('\r');
+    while (end - from >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, feeds), _mm_cmpeq_epi8(bytes, returns)));
+        if (hits != 0)
+            return from + std::countr_zero(static_cast<unsigned>(hits));
+        from += 16;
+    }
+#else
     // Eight bytes at a time: a byte equal to CR or LF is a zero byte of the
     // word XOR-ed with that byte repeated, and the lowest such byte is the
-    // first (little-endian order). Lines are short, so this beats two memchr.
+    // first (little-endian order).
     if constexpr (std::endian::native == std::endian::little) {
         constexpr std::uint64_t kOnes = 0x0101010101010101u;
         constexpr std::uint64_t kHighs = 0x8080808080808080u;
@@ -63,6 +79,7 @@ const char* findLineEnd(const char* from, const char* end)
             from += 8;
         }
     }
+#endif
     while (from != end && !isLineEnd(*from))
         ++from;
     return from;

@@ -4,11 +4,20 @@ namespace srokoved {
 
 namespace {
 
-// Control bytes other than tab, LF, CR, form feed and escape-free text
-// stand for binary data; a table with one of these is no table we read.
-bool isBinaryByte(unsigned char c)
+// NUL bytes in more than half the lines.
+bool mostLinesHoldNul(std::string_view head)
 {
-    return c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f';
+    if (head.find('\0') == std::string_view::npos)
+        return false;
+    std::size_t lines = 0;
+    std::size_t withNul = 0;
+    while (!head.empty()) {
+        const auto feed = head.find('\n');
+        ++lines;
+        withNul += head.substr(0, feed).find('\0') != std::string_view::npos ? 1 : 0;
+        head.remove_prefix(feed == std::string_view::npos ? head.size() : feed + 1);
+    }
+    return 2 * withNul > lines;
 }
 
 } // namespace
@@ -21,11 +30,9 @@ FileKind fileKindOf(std::string_view head)
         return FileKind::Ole;
     if (head.starts_with("%PDF-"))
         return FileKind::Pdf;
-    head = head.substr(0, kFileKindHeadSize);
-    for (const char c : head)
-        if (isBinaryByte(static_cast<unsigned char>(c)))
-            return FileKind::Binary;
-    return FileKind::Text;
+    if (head.starts_with("\xFF\xFE") || head.starts_with("\xFE\xFF"))
+        return FileKind::Utf16;
+    return mostLinesHoldNul(head.substr(0, kFileKindHeadSize)) ? FileKind::Binary : FileKind::Text;
 }
 
 std::string_view fileKindName(FileKind kind)
@@ -39,6 +46,8 @@ std::string_view fileKindName(FileKind kind)
         return "составной документ OLE";
     case FileKind::Pdf:
         return "PDF-документ";
+    case FileKind::Utf16:
+        return "текст в кодировке UTF-16";
     case FileKind::Binary:
         break;
     }

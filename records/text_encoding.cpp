@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace srokoved {
 
@@ -78,6 +79,107 @@ LineEnd firstLineEnd(std::string_view text, bool atEnd)
 
 } // namespace
 
+// Thirty-two bytes at a time, then eight: most tables are mostly ASCII.
+std::size_t asciiPrefix(std::string_view text)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::size_t at = 0;
+    for (; text.size() - at >= 32; at += 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, text.data() + at, sizeof words);
+        if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0)
+            break;
+    }
+    for (; text.size() - at >= 8; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if ((word & kHighBits) != 0)
+            break;
+    }
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
+        ++at;
+    return at;
+}
+
+void EncodingEvidence::add(std::string_view piece, bool last)
+{
+    if (!carry_.empty()) {
+        // The carried start of a character, with as much of the piece as it
+        // may need.
+        const std::size_t borrowed = std::min<std::size_t>(piece.size(), 4 - carry_.size());
+        const std::string joined = carry_ + std::string(piece.substr(0, borrowed));
+        const Utf8Character character = decodeUtf8Front(joined);
+        if (character.valid && character.length > carry_.size()) {
+            ++multibyte_;
+            piece.remove_prefix(character.length - carry_.size());
+            carry_.clear();
+        } else if (!last && joined.size() < 4 && isCutCharacter(joined)) {
+            carry_ = joined;
+            return;
+        } else {
+            invalid_ += carry_.size();
+            carry_.clear();
+        }
+    }
+    while (!piece.empty()) {
+        piece.remove_prefix(asciiPrefix(piece));
+        if (piece.empty())
+            break;
+        const Utf8Character character = decodeUtf8Front(piece);
+        if (character.valid) {
+            ++multibyte_;
+            piece.remove_prefix(character.length);
+        } else if (!last && isCutCharacter(piece)) {
+            carry_.assign(piece);
+            break;
+        } else {
+            ++invalid_;
+            piece.remove_prefix(1);
+        }
+    }
+}
+
+TextEncoding EncodingEvidence::encoding() const
+{
+    return invalid_ == 0 || multibyte_ >= 2 * invalid_ ? TextEncoding::Utf8 : TextEncoding::Windows1251;
+}
+
+std::size_t firstInvalidUtf8(std::string_view text)
+{
+    std::size_t at = 0;
+    while (true) {
+        at += asciiPrefix(text.substr(at));
+        if (at == text.size())
+            return std::string_view::npos;
+        const Utf8Character character = decodeUtf8Front(text.substr(at));
+        if (!character.valid)
+            return at;
+        at += character.length;
+    }
+}
+
+std::size_t withoutCutCharacter(std::string_view text)
+{
+    for (std::size_t tail = 1; tail <= std::min<std::size_t>(3, text.size()); ++tail) {
+        const auto byte = static_cast<unsigned char>(text[text.size() - tail]);
+        if (!isContinuation(byte))
+            return isCutCharacter(text.substr(text.size() - tail)) ? text.size() - tail : text.size();
+    }
+    return text.size();
+}
+
+std::size_t findUtf8Cyrillic(std::string_view bytes)
+{
+    const auto letter = [&](std::size_t at) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        return (lead == 0xD0 || lead == 0xD1) && isContinuation(static_cast<unsigned char>(bytes[at + 1]));
+    };
+    for (std::size_t at = 0; at + 4 <= bytes.size(); ++at)
+        if (letter(at) && letter(at + 2))
+            return at;
+    return std::string_view::npos;
+}
+
 bool isValidUtf8(std::string_view text, bool mayBeCut)
 {
     while (!text.empty()) {
@@ -101,8 +203,10 @@ TextForm detectTextForm(std::string_view head, bool atEnd)
     if (head.starts_with(kUtf8ByteOrderMark)) {
         form.byteOrderMark = true;
         head.remove_prefix(kUtf8ByteOrderMark.size());
-    } else if (!isValidUtf8(head, !atEnd)) {
-        form.encoding = TextEncoding::Windows1251;
+    } else {
+        EncodingEvidence evidence;
+        evidence.add(head, atEnd);
+        form.encoding = evidence.encoding();
     }
     form.lineEnd = firstLineEnd(head, atEnd);
     return form;

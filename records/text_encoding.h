@@ -28,8 +28,44 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 // character cut short at the very end still counts: more text may follow.
 bool isValidUtf8(std::string_view text, bool mayBeCut = false);
 
+// What a text's bytes say of its encoding, gathered over the pieces it is
+// read in: characters that need several bytes in UTF-8 and are well
+// formed, and bytes that cannot be UTF-8.
+class EncodingEvidence {
+public:
+    // The next piece; `last`: no more follow, so a character cut short at
+    // its end is no character.
+    void add(std::string_view piece, bool last);
+    std::size_t multibyteCharacters() const { return multibyte_; }
+    std::size_t invalidBytes() const { return invalid_; }
+    // UTF-8 when no byte contradicts it, or when well-formed characters
+    // outnumber the bytes that are not UTF-8 at least two to one (a stray
+    // byte in a UTF-8 table); Windows-1251 otherwise.
+    TextEncoding encoding() const;
+
+private:
+    std::size_t multibyte_ = 0;
+    std::size_t invalid_ = 0;
+    std::string carry_;  // the start of a character cut by the piece's end
+};
+
+// How many bytes at the front of `text` are ASCII.
+std::size_t asciiPrefix(std::string_view text);
+
+// Where the first byte that is not part of well-formed UTF-8 stands in
+// `text`, or npos; a character cut short at the end counts as not formed.
+std::size_t firstInvalidUtf8(std::string_view text);
+
+// The length of `text` less a character cut short at its very end.
+std::size_t withoutCutCharacter(std::string_view text);
+
+// Where the first UTF-8 Cyrillic text stands in Windows-1251 bytes (two
+// letters in a row as UTF-8 writes them, which real Windows-1251 text never
+// has), or npos.
+std::size_t findUtf8Cyrillic(std::string_view bytes);
+
 // The form of a text from its first bytes: a byte order mark means UTF-8;
-// bytes that are not valid UTF-8 mean Windows-1251; the line end is that of
+// otherwise the evidence of those bytes decides; the line end is that of
 // the first line (LF when there is none yet). `head` need not be the whole
 // text (`atEnd` false): a character cut at its end is not held against it.
 TextForm detectTextForm(std::string_view head, bool atEnd);

@@ -102,6 +102,7 @@ WorkbookReading readWorkbookFile(const std::string& path, const WorkbookLimits& 
         return readXlsWorkbook(path, limits);
     case FileKind::Text:
     case FileKind::Pdf:
+    case FileKind::Utf16:
     case FileKind::Binary:
         break;
     }

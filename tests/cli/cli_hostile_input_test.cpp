@@ -8,6 +8,13 @@
 
 #include <algorithm>
 #include <ostream>
+#include <thread>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 #include <string>
 #include <vector>
 
@@ -149,6 +156,112 @@ TEST(HostileInput, LineEndsOfEveryKind)
     EXPECT_EQ(cr.out, printedCr + printedCr + "\r" + printedCr);
     EXPECT_EQ(cr.err, "");
 }
+
+struct NotTextCase {
+    std::string name;
+    std::string input;
+    std::string message;  // after "стандартный ввод: "
+};
+
+void PrintTo(const NotTextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class NotText : public testing::TestWithParam<NotTextCase> {};
+
+// What is plainly no table's text is refused with one message that says
+// what it looks like; none of it is echoed.
+TEST_P(NotText, IsRefusedWithOneMessage)
+{
+    const NotTextCase& c = GetParam();
+    const CliRun run = runCli({"--total"}, c.input, kRussian);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "стандартный ввод: " + c.message + "\n");
+}
+
+const std::string kNotATable = ", а не таблица; нужен CSV, XLSX, ODS или XLS";
+
+std::string nulLines(int count)
+{
+    std::string lines;
+    for (int i = 0; i < count; ++i)
+        lines += "\x01\x00\x7F\xFE"s + "2010-01-15\n";
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, NotText,
+    testing::Values(
+        NotTextCase{"Workbook", "PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00[Content_Types].xml"s,
+                    "это ZIP-архив" + kNotATable},
+        NotTextCase{"OldWorkbook", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\x00\x00\x00\x00"s,
+                    "это составной документ OLE" + kNotATable},
+        NotTextCase{"Pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n", "это PDF-документ" + kNotATable},
+        NotTextCase{"Utf16Text", "\xFF\xFE\x32\x00\x30\x00\x31\x00\x30\x00\x0A\x00"s,
+                    "это текст в кодировке UTF-16" + kNotATable},
+        NotTextCase{"NulBytesInMostLines", nulLines(5), "это двоичные данные" + kNotATable}),
+    [](const testing::TestParamInfo<NotTextCase>& info) { return info.param.name; });
+
+// A file is read in one encoding from its first line to its last: the
+// Windows-1251 rows after hundreds of kilobytes of ASCII make the whole
+// output Windows-1251, not a mix of two encodings.
+TEST(HostileInput, AFileIsDecidedOnAllItsBytes)
+{
+    const std::string asciiRow = "2010-01-15;2010-03-20;Ivanov";
+    const std::string cyrillicRow = "2010-01-15;2010-03-20;\xC8\xE2\xE0\xED\xEE\xE2";  // «Иванов»
+    const std::string period1251 = ";00\xEB" "02\xEC" "05\xE4";
+    std::string input = "From;To;Note\n";
+    std::string expected = "From;To;Note;\xD1\xF2\xE0\xE6\n";  // «Стаж»
+    for (int i = 0; i < 13000; ++i) {
+        input += asciiRow + "\n";
+        expected += asciiRow + period1251 + "\n";
+    }
+    input += cyrillicRow + "\n";
+    expected += cyrillicRow + period1251 + "\n";
+
+    const CliRun run = runCli({}, input, kRussian);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(run.out == expected) << run.out.substr(run.out.size() - 100);
+}
+
+#ifndef _WIN32
+// A pipe cannot be read twice: its encoding is that of its first block, and
+// a later row that contradicts it fails, naming the option that helps.
+TEST(HostileInput, APipeIsDecidedOnItsFirstBlock)
+{
+    std::string input;
+    for (int i = 0; i < 13000; ++i)
+        input += kGoodLine + "\n";
+    input += "\xC8\xE2;2010-03-20\n" + kGoodLine + "\n";
+    char folder[] = "/tmp/srokoved-fifo-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string fifo = std::string(folder) + "/input";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] {
+        const int fd = ::open(fifo.c_str(), O_WRONLY);
+        for (std::size_t written = 0; fd >= 0 && written < input.size();) {
+            const ssize_t put = ::write(fd, input.data() + written, input.size() - written);
+            if (put <= 0)
+                break;
+            written += static_cast<std::size_t>(put);
+        }
+        ::close(fd);
+    });
+    const CliRun run = runCli({fifo}, "", kRussian);
+    writer.join();
+    ::unlink(fifo.c_str());
+    ::rmdir(folder);
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, fifo + ": строка 13001: байт 0xC8 в начале строки не является частью текста UTF-8, а начало "
+                              "ввода было в UTF-8; строка оставлена без расчёта (если таблица в Windows-1251, "
+                              "укажите --encoding cp1251)\n");
+    EXPECT_TRUE(run.out.ends_with("\xC8\xE2;2010-03-20;\n" + kGoodPrinted)) << run.out.substr(run.out.size() - 80);
+}
+#endif
 
 // Every line comes back once, in order, and the bad ones are named by their
 // numbers far into the run; the count would show a line lost or doubled at a

@@ -238,7 +238,14 @@ TEST(FileKind, FromTheFirstBytes)
     EXPECT_EQ(fileKindOf(std::string("PK\x03\x04", 4)), FileKind::Zip);
     EXPECT_EQ(fileKindOf("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"), FileKind::Ole);
     EXPECT_EQ(fileKindOf("%PDF-1.7"), FileKind::Pdf);
-    EXPECT_EQ(fileKindOf(std::string("\xFF\xFE\x31\x00", 4)), FileKind::Binary);  // UTF-16
+    EXPECT_EQ(fileKindOf(std::string("\xFF\xFE\x31\x00", 4)), FileKind::Utf16);
+    EXPECT_EQ(fileKindOf(std::string("\x89\0\0\x0D\x49\x48", 6)), FileKind::Binary);
+    std::string nulInEveryLine;
+    for (int i = 0; i < 10; ++i)
+        nulInEveryLine += std::string("\x01\0\x7F\n", 4);
+    EXPECT_EQ(fileKindOf(nulInEveryLine), FileKind::Binary);
+    // One damaged line in a table is that line's fault, not the file's.
+    EXPECT_EQ(fileKindOf("a;b\n" + std::string("c\0;d\n", 5) + "e;f\ng;h\n"), FileKind::Text);
 }
 
 TEST(SpreadsheetDate, DayNumbersOfBothSystems)
