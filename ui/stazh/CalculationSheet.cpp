@@ -48,17 +48,31 @@ SheetCell lengthCell(const RowCount& count)
 {
     if (count.fault != RowFault::None)
         return {QStringLiteral("не учтён"), count.reason, Qt::AlignRight};
-    return {lengthText(count), count.overlapCount == 0 ? QString() : overlapText(count),
-            Qt::AlignRight};
+    QStringList below;
+    if (!count.split.isEmpty())
+        below.append(count.split);
+    if (count.overlapCount != 0)
+        below.append(overlapText(count));
+    return {lengthText(count), below.join(u'\n'), Qt::AlignRight};
+}
+
+// A month or a year typed alone, as typed, with the date it was counted as.
+SheetCell typedDateCell(const QString& typed, srokoved::DateAssumption assumed, const srokoved::CivilDate& taken,
+                        const RowReadingContext& context)
+{
+    if (assumed == srokoved::DateAssumption::None)
+        return {typed, {}, Qt::AlignLeft};
+    return {typed, QStringLiteral("взято ") + fieldText(taken, context), Qt::AlignLeft};
 }
 
 SheetRow periodRow(const CountedList& list, int index)
 {
     const PeriodRow& row = list.rows[index];
+    const RowCount& count = list.count.rows.value(index);
     return {SheetCell{QString::number(index + 1), {}, Qt::AlignRight},
-            SheetCell{row.start, {}, Qt::AlignLeft},
-            SheetCell{endCellText(row, list.context),
-                      row.untilNow ? QStringLiteral("по н.в.") : QString(), Qt::AlignLeft},
+            typedDateCell(row.start, count.startAssumed, count.startTaken, list.context),
+            row.untilNow ? SheetCell{endCellText(row, list.context), QStringLiteral("по н.в."), Qt::AlignLeft}
+                         : typedDateCell(row.end, count.endAssumed, count.endTaken, list.context),
             SheetCell{row.coefficient, {}, Qt::AlignRight},
             SheetCell{row.note, {}, Qt::AlignLeft},
             lengthCell(list.count.rows.value(index))};

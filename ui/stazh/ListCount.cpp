@@ -2,6 +2,7 @@
 
 #include "RowFaultText.h"
 
+#include "month_split.h"
 #include "overlap_list.h"
 #include "overlaps.h"
 #include "record_total.h"
@@ -45,6 +46,11 @@ ListCount countList(const PeriodRows& rows, const RowReadingContext& context,
             count.rows[i].reason = rowFaultText(read.fault, rows[i], read.unreadDate, context);
             continue;
         }
+        RowCount& row = count.rows[i];
+        row.startAssumed = read.startAssumed;
+        row.endAssumed = read.endAssumed;
+        row.startTaken = read.period.start;
+        row.endTaken = read.period.end;
         periods.push_back(read.period);
         rowOf.push_back(i);
     }
@@ -55,6 +61,9 @@ ListCount countList(const PeriodRows& rows, const RowReadingContext& context,
         row.fault = rowFault(total.lengths[k].fault);
         row.reason = rowFaultText(row.fault, rows[rowOf[k]], {}, context);
         row.length = total.lengths[k].period;
+        if (rules.lastDayIncluded && row.fault == RowFault::None)
+            row.split = QString::fromStdString(
+                srokoved::describeSplit(srokoved::splitByMonths(periods[k].start, periods[k].end)));
     }
     // Every row lists a few of the rows it shares days with, however many
     // there are: a list of 12 000 periods on the same days has 72 million pairs.

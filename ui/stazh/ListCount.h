@@ -21,6 +21,14 @@ struct RowCount {
     RowFault fault = RowFault::None;
     QString reason;  // why the row is not counted; empty when it is
     srokoved::Period length;
+    // With the last day counted: the whole months and the partial days
+    // behind the length, «полных месяцев: 13; дней: 17 + 20».
+    QString split;
+    // The dates taken for a start or end typed without a day or a month.
+    srokoved::DateAssumption startAssumed = srokoved::DateAssumption::None;
+    srokoved::DateAssumption endAssumed = srokoved::DateAssumption::None;
+    srokoved::CivilDate startTaken;
+    srokoved::CivilDate endTaken;
     QList<RowOverlap> overlaps;  // a few of the rows it shares days with, in row order
     qsizetype overlapCount = 0;  // all of them
 };

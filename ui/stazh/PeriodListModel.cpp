@@ -4,6 +4,8 @@
 #include "PeriodListCommands.h"
 #include "RowFaultText.h"
 
+#include "assumed_date.h"
+
 #include <QApplication>
 #include <QBrush>
 #include <QColor>
@@ -148,8 +150,17 @@ QVariant PeriodListModel::data(const QModelIndex& index, int role) const
     const PeriodRow& row = rows_[index.row()];
     const RowCount& count = count_.rows.value(index.row());
     const PeriodColumn column = columnOf(index);
+    const srokoved::DateAssumption assumed = column == PeriodColumn::Start ? count.startAssumed
+                                             : column == PeriodColumn::End ? count.endAssumed
+                                                                           : srokoved::DateAssumption::None;
+    const bool taken = assumed != srokoved::DateAssumption::None;
     switch (role) {
     case Qt::DisplayRole:
+        // A month or a year typed alone shows the date it counts as; the
+        // text stays as typed for editing and saving.
+        if (taken)
+            return fieldText(column == PeriodColumn::Start ? count.startTaken : count.endTaken, context_);
+        return displayText(row, count, column);
     case Qt::EditRole:
         return displayText(row, count, column);
     case Qt::CheckStateRole:
@@ -157,7 +168,7 @@ QVariant PeriodListModel::data(const QModelIndex& index, int role) const
             return row.untilNow ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::ForegroundRole:
-        if (column == PeriodColumn::End && row.untilNow)
+        if ((column == PeriodColumn::End && row.untilNow) || taken)
             return QBrush(kTodayColor);
         return {};
     case Qt::TextAlignmentRole:
@@ -166,8 +177,17 @@ QVariant PeriodListModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::DecorationRole:
         return column == PeriodColumn::Length ? rowMark(count, role) : QVariant();
-    case Qt::BackgroundRole:
     case Qt::ToolTipRole:
+        if (taken)
+            return QStringLiteral("Введено «%1»: %2")
+                .arg(column == PeriodColumn::Start ? row.start : row.end,
+                     QString::fromUtf8(srokoved::messages::assumptionReason(assumed)));
+        if (column == PeriodColumn::Length && !count.split.isEmpty()) {
+            const QString mark = rowMark(count, role).toString();
+            return mark.isEmpty() ? count.split : mark + u'\n' + count.split;
+        }
+        return rowMark(count, role);
+    case Qt::BackgroundRole:
         return rowMark(count, role);
     default:
         return {};

@@ -102,6 +102,8 @@ ReadRow readRow(const PeriodRow& row, const RowReadingContext& context)
     } else {
         // Reversed dates are the record model's to judge, with the rest.
         read.period = cells.period;
+        read.startAssumed = cells.start.assumed;
+        read.endAssumed = row.untilNow ? srokoved::DateAssumption::None : cells.end.assumed;
     }
     return read;
 }

@@ -40,6 +40,9 @@ struct ReadRow {
     srokoved::ServicePeriod period;
     RowFault fault = RowFault::None;
     srokoved::DateReading unreadDate;  // why, for StartUnreadable and EndUnreadable
+    // A date taken for a month or a year typed without a day.
+    srokoved::DateAssumption startAssumed = srokoved::DateAssumption::None;
+    srokoved::DateAssumption endAssumed = srokoved::DateAssumption::None;
 };
 
 // No date, end or note typed.

@@ -302,6 +302,84 @@ private slots:
                  QStringLiteral("Строка 12000. ") + listed({1, 2, 3, 4, 5}));
     }
 
+    // With the last day counted: whole calendar months, the partial months' days.
+    void lengthsCountCalendarMonths_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QString>("length");
+        const char* const cases[][3] = {
+            {"31.01.2011", "31.01.2011", "00л00м01д"}, {"20.01.2011", "31.01.2011", "00л00м12д"},
+            {"01.09.2005", "31.08.2010", "05л00м00д"}, {"01.02.2021", "28.02.2021", "00л01м00д"},
+            {"31.01.2020", "29.02.2020", "00л01м01д"}, {"15.02.2021", "14.03.2021", "00л00м28д"},
+            {"28.02.2001", "28.02.2001", "00л00м01д"}, {"02.07.2001", "31.12.2004", "03л06м00д"},
+            {"15.01.2010", "20.03.2011", "01л02м07д"},
+        };
+        for (const auto& c : cases)
+            QTest::newRow(c[0]) << QString::fromUtf8(c[0]) << QString::fromUtf8(c[1]) << QString::fromUtf8(c[2]);
+    }
+
+    void lengthsCountCalendarMonths()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(QString, length);
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->model()->resetRows({row(start, end, "1,0", {})});
+        QCOMPARE(cellText(*window, 0, kLength), length);
+    }
+
+    // A pension fund's own statement of one person's periods.
+    void fundsStatementTotal()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->pasteText(QStringLiteral("30.07.1975\t20.10.1975\n02.11.1975\t04.11.1977\n05.08.1983\t03.08.1988\n"
+                                         "04.08.1988\t31.12.1990\n01.01.1991\t13.03.1992\n18.10.1999\t08.09.2000\n"));
+        QCOMPARE(totalShown(*window), QStringLiteral("11л08м28д"));
+    }
+
+    void lengthTooltipShowsTheMonthSplit()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->model()->resetRows({row("15.01.2010", "20.03.2011", "1,0", {})});
+        QCOMPARE(toolTip(*window, 0), QStringLiteral("полных месяцев: 13; дней: 17 + 20"));
+        control<QCheckBox>(*window, "lastDayIncluded")->setChecked(false);
+        QCOMPARE(toolTip(*window, 0), QString());
+    }
+
+    // «03.2001» counts as 15.03.2001 and «2001» as 01.07.2001: the cell shows
+    // the date taken, in grey with the reason, and keeps what was typed.
+    void partialDateShowsTheDateTaken()
+    {
+        QTemporaryDir folder;
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->model()->resetRows({row("03.2001", "2001", "1,0", "перевод")});
+        const QModelIndex start = window->model()->index(0, kStart);
+        const QModelIndex end = window->model()->index(0, kEnd);
+        QCOMPARE(start.data().toString(), QStringLiteral("15.03.2001"));
+        QCOMPARE(end.data().toString(), QStringLiteral("01.07.2001"));
+        QCOMPARE(start.data(Qt::EditRole).toString(), QStringLiteral("03.2001"));
+        QCOMPARE(window->model()->rows().value(0).end, QStringLiteral("2001"));
+        QVERIFY(start.data(Qt::ForegroundRole).isValid());
+        QCOMPARE(start.data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Введено «03.2001»: день не указан, взято 15-е число"));
+        QCOMPARE(end.data(Qt::ToolTipRole).toString(), QStringLiteral("Введено «2001»: указан только год, взято 1 июля"));
+        QCOMPARE(cellText(*window, 0, kLength), QStringLiteral("00л03м18д"));
+        QVERIFY(!window->model()->index(0, kNote).data(Qt::ForegroundRole).isValid());
+
+        const QString path = folder.filePath(QStringLiteral("стаж.pdf"));
+        QCOMPARE(window->exportPdfFile(path), QString());
+        // Narrow columns wrap the remarks; their words are compared with the lines joined.
+        const QString text = runTool(QStringLiteral(PDFTOTEXT_PROGRAM), {path, QStringLiteral("-")}).simplified();
+        for (const QString& expected : {QStringLiteral("03.2001"), QStringLiteral("взято 15.03.2001"),
+                                       QStringLiteral("взято 01.07.2001"), QStringLiteral("полных месяцев: 3")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
+    }
+
     void totals_data()
     {
         QTest::addColumn<bool>("countOnce");
