@@ -66,7 +66,13 @@ QString cellText(const PeriodListWindow& window, int row, int column)
     return window.model()->index(row, column).data().toString();
 }
 
+// The row's mark, the same in every cell; the length's cell adds its month split.
 QString toolTip(const PeriodListWindow& window, int row)
+{
+    return window.model()->index(row, kNote).data(Qt::ToolTipRole).toString();
+}
+
+QString lengthToolTip(const PeriodListWindow& window, int row)
 {
     return window.model()->index(row, kLength).data(Qt::ToolTipRole).toString();
 }
@@ -345,9 +351,15 @@ private slots:
         const auto window = openWindow();
         QVERIFY(window);
         window->model()->resetRows({row("15.01.2010", "20.03.2011", "1,0", {})});
-        QCOMPARE(toolTip(*window, 0), QStringLiteral("полных месяцев: 13; дней: 17 + 20"));
+        QCOMPARE(lengthToolTip(*window, 0), QStringLiteral("полных месяцев: 13; дней: 17 + 20"));
         control<QCheckBox>(*window, "lastDayIncluded")->setChecked(false);
-        QCOMPARE(toolTip(*window, 0), QString());
+        QCOMPARE(lengthToolTip(*window, 0), QString());
+
+        window->model()->resetRows({row("01.01.2000", "31.12.2000", "1", {}), row("01.12.2000", "31.01.2001", "1", {})});
+        QCOMPARE(lengthToolTip(*window, 0), QStringLiteral("Пересекается со строкой 2 (общих дней: 30)"));
+        control<QCheckBox>(*window, "lastDayIncluded")->setChecked(true);
+        QCOMPARE(lengthToolTip(*window, 0),
+                 QStringLiteral("Пересекается со строкой 2 (общих дней: 31)\nполных месяцев: 12; дней: 0"));
     }
 
     // «03.2001» counts as 15.03.2001 and «2001» as 01.07.2001: the cell shows
