@@ -5,7 +5,15 @@
 
 #include <freexl.h>
 
+#include "workbook_wire.h"
+
+#include <cerrno>
 #include <charconv>
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace srokoved {
 
@@ -68,9 +76,7 @@ WorkbookReading failed(WorkbookStatus status, const WorkbookLimits& limits)
     return reading;
 }
 
-} // namespace
-
-WorkbookReading readXlsWorkbook(const std::string& path, const WorkbookLimits& limits)
+WorkbookReading readInThisProcess(const std::string& path, const WorkbookLimits& limits)
 {
     XlsHandle xls(path);
     if (!xls.opened())
@@ -106,6 +112,96 @@ WorkbookReading readXlsWorkbook(const std::string& path, const WorkbookLimits& l
     }
     if (reading.workbook.sheets.empty())
         return failed(WorkbookStatus::NoSheets, limits);
+    return reading;
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// The child's memory, bounded: the library sizes its tables from what the
+// file claims. Sanitizers reserve far more address space than they use, so
+// their builds go without.
+void limitMemory(const WorkbookLimits& limits)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    (void)limits;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    (void)limits;
+#else
+    const rlim_t bytes = static_cast<rlim_t>(limits.fileBytes + limits.textBytes + limits.cells * 128 + (512ull << 20));
+    const rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_AS, &limit);
+#endif
+#else
+    const rlim_t bytes = static_cast<rlim_t>(limits.fileBytes + limits.textBytes + limits.cells * 128 + (512ull << 20));
+    const rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_AS, &limit);
+#endif
+}
+
+} // namespace
+
+// The library that reads the old binary format trusts the lengths in the
+// file more than it should (a crafted file makes it read past its buffers),
+// so it runs in a child process of its own, with its memory bounded, and
+// hands the cells back through a pipe. A file that crashes it, or makes it
+// run out of memory, is a damaged file, not a crashed program.
+WorkbookReading readXlsWorkbook(const std::string& path, const WorkbookLimits& limits)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return failed(WorkbookStatus::NotOpened, limits);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        return failed(WorkbookStatus::NotOpened, limits);
+    }
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        limitMemory(limits);
+        const bool sent = writeAll(pipeEnds[1], workbookReadingBytes(readInThisProcess(path, limits)));
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    // What a reading within the limits can take on the wire, and some more.
+    const std::uint64_t most = limits.textBytes + static_cast<std::uint64_t>(limits.cells) * 32 + (1 << 20);
+    std::string bytes;
+    char buffer[64 * 1024];
+    bool tooMuch = false;
+    while (true) {
+        const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        if (bytes.size() + static_cast<std::size_t>(got) > most) {
+            tooMuch = true;
+            ::kill(child, SIGKILL);
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (tooMuch)
+        return failed(WorkbookStatus::TooManyCells, limits);
+    WorkbookReading reading;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !workbookReadingFromBytes(bytes, reading))
+        return failed(WorkbookStatus::Damaged, limits);
     return reading;
 }
 
