@@ -32,4 +32,10 @@ std::string dateLayoutHint(const DateFieldFormat& format)
     return "ДД" + s + "ММ" + s + "ГГГГ";
 }
 
+std::string inferredColumnsNote(std::size_t start, std::size_t end, std::optional<std::size_t> coefficient)
+{
+    return "столбцы: начало — " + std::to_string(start + 1) + ", конец — " + std::to_string(end + 1) +
+           ", коэффициент — " + (coefficient ? std::to_string(*coefficient + 1) : std::string("нет"));
+}
+
 } // namespace srokoved::messages

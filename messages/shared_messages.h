@@ -4,6 +4,8 @@
 #include "date_field_format.h"
 #include "errors.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +22,9 @@ std::string_view rangeFailure(ErrorKind kind);
 
 // The layout a date is typed in: "ДД.ММ.ГГГГ", "ММ/ДД/ГГГГ", "ГГГГ-ММ-ДД".
 std::string dateLayoutHint(const DateFieldFormat& format);
+
+// What was taken for which column of a table without a header, columns
+// counted from 1: «столбцы: начало — 4, конец — 5, коэффициент — нет».
+std::string inferredColumnsNote(std::size_t start, std::size_t end, std::optional<std::size_t> coefficient);
 
 } // namespace srokoved::messages

@@ -1,8 +1,9 @@
 #pragma once
 // Which column of a table holds what: found by the names of a header row,
-// given by the user (by header name or 1-based number), or the plain layout
-// START;END[;COEF] of a table without a header.
+// given by the user (by header name or 1-based number), by what the cells
+// of a table without a header hold, or the plain layout START;END[;COEF].
 
+#include "cell_reading.h"
 #include "date_reading.h"
 
 #include <array>
@@ -16,8 +17,19 @@
 
 namespace srokoved {
 
-enum class ColumnRole : std::uint8_t { Person, Start, End, Coefficient, Note };
-inline constexpr std::size_t kColumnRoleCount = 5;
+enum class ColumnRole : std::uint8_t {
+    Person,  // who the row is about: the personnel number where there is one, else the name
+    Start,
+    End,
+    Coefficient,
+    Note,
+    Name,          // «ФИО»
+    Number,        // «Таб. №»
+    Organisation,  // «Организация», «Место работы»
+    Position,      // «Должность»
+    Result,        // «Стаж», as we write it
+};
+inline constexpr std::size_t kColumnRoleCount = 10;
 
 struct TableColumns {
     // 0-based column of each role, indexed by ColumnRole; empty when absent.
@@ -28,15 +40,31 @@ struct TableColumns {
     friend bool operator==(const TableColumns&, const TableColumns&) = default;
 };
 
+// A total line as we write it: «Итого» first, or in the start column
+// beside the person.
+bool isTotalRow(std::span<const std::string_view> cells, const TableColumns& columns);
+
 // START;END;COEF in the first three columns, no person.
 TableColumns plainColumns();
 
-// The role a header cell names (case and surrounding blanks aside), if any:
-// «ФИО», «Начало», «Окончание», «Коэф.», «Примечание», «Employee», …
+// The role a header cell names (case, ё or е, blanks around and trailing
+// dots and colons aside), if any: «ФИО», «Дата приёма», «Уволен»,
+// «Коэф.», «Должность», «Employee», … Never Person: that is the number's
+// or the name's column.
 std::optional<ColumnRole> roleNamedBy(std::string_view cell);
 
-// Each role at the first cell of the row that names it.
+// Each role at the first cell of the row that names it; the person at the
+// number's column, or else the name's.
 TableColumns columnsNamedBy(std::span<const std::string_view> cells);
+
+// The roles rows without a header show by their cells: start and end at
+// the first two adjacent columns whose cells mostly read as dates; the
+// coefficient at the first column after them whose cells mostly read as
+// coefficients and are no running count (1, 2, 3 …); the note at the first
+// column of text, our own periods («01л02м15д») as the result.
+// Start and end are absent when no two such columns are there. Only the
+// first rows are looked at.
+TableColumns columnsByContent(std::span<const std::vector<std::string_view>> rows, const CellReadingRules& rules);
 
 // A header row: its cells name a start and an end column, and neither of
 // those cells reads as a date.

@@ -184,7 +184,7 @@ TEST(Table, UnknownColumnNameIsAUsageError)
 TEST(Table, ColumnsWithoutStartAndEndAreAUsageError)
 {
     const CliRun run = runCli({"--total", "--columns", "person=Сотрудник", "-"},
-                              "Сотрудник;Принят;Уволен\nИванов;2010-01-01;2011-01-01\n", kRussian);
+                              "Сотрудник;Вход;Выход\nИванов;2010-01-01;2011-01-01\n", kRussian);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "--columns: в заголовке не найдены столбцы начала и конца периода; укажите название столбца "

@@ -27,11 +27,19 @@ struct HeaderCase {
 
 class HeaderRow : public testing::TestWithParam<HeaderCase> {};
 
+// The roles a row is counted by; the name, number and the rest have cases of their own.
+void expectCountedRoles(const TableColumns& found, const TableColumns& expected)
+{
+    for (const ColumnRole role :
+         {ColumnRole::Person, ColumnRole::Start, ColumnRole::End, ColumnRole::Coefficient, ColumnRole::Note})
+        EXPECT_EQ(found[role], expected[role]) << "role " << static_cast<int>(role);
+}
+
 TEST_P(HeaderRow, NamesColumnsAndIsRecognised)
 {
     const HeaderCase& c = GetParam();
     const DateReadingRules dates{};
-    EXPECT_EQ(columnsNamedBy(c.cells), c.columns);
+    expectCountedRoles(columnsNamedBy(c.cells), c.columns);
     EXPECT_EQ(isHeaderRow(c.cells, dates), c.header);
 }
 
@@ -49,6 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         HeaderCase{"WithoutAnEndIsNoHeader", {"ФИО", "Начало", "Стаж"}, columns(0, 1, std::nullopt, std::nullopt),
                    false},
+        // The headings HR offices use, with ё or е, dots and colons.
+        HeaderCase{"HrHeadings", {"Таб. №", "ФИО", "Организация", "Должность", "Дата приёма", "Дата увольнения"},
+                   columns(0, 4, 5, std::nullopt), true},
+        HeaderCase{"HrHeadingsOtherWords", {"Принят:", "Уволен:", "Место работы", "Примечание."},
+                   columns(std::nullopt, 0, 1, std::nullopt, 3), true},
+        HeaderCase{"PeriodFromTo", {"Ф.И.О.", "Период с", "Период по", "Коэф"}, columns(0, 1, 2, 3), true},
+        HeaderCase{"WorkStartEnd", {"ДАТА НАЧАЛА РАБОТЫ", "Дата окончания работы"}, columns({}, 0, 1, {}), true},
+        HeaderCase{"PeriodStartEnd", {"Начало периода", "Окончание периода", "Стаж"}, columns({}, 0, 1, {}), true},
         HeaderCase{"DataRowIsNoHeader", {"Иванов", "01.09.2005", "31.08.2010"}, columns({}, {}, {}, {}), false}),
     [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
 
@@ -69,7 +85,7 @@ TEST_P(ChooseColumns, PutsChoicesOverTheHeader)
     const ColumnResolution resolution = resolveColumns(c.choices, c.header, base);
     EXPECT_EQ(resolution.fault, c.fault);
     if (c.fault == ColumnChoiceFault::None) {
-        EXPECT_EQ(resolution.columns, c.columns);
+        expectCountedRoles(resolution.columns, c.columns);
     }
 }
 
@@ -89,5 +105,79 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"NumberZero", {{ColumnRole::End, "0"}}, {}, ColumnChoiceFault::BadNumber, {}},
         ChoiceCase{"NumberHuge", {{ColumnRole::End, "99999999999999999999999"}}, {}, ColumnChoiceFault::BadNumber, {}}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
+
+// The person is the personnel number where there is one; every role a
+// header names is there for the window's paste.
+TEST(HeaderRow, PersonIsTheNumberBesideTheName)
+{
+    const std::vector<std::string_view> cells{"ФИО", "Табельный номер", "Должность", "Организация", "Начало",
+                                              "Конец",  "Стаж"};
+    const TableColumns found = columnsNamedBy(cells);
+    EXPECT_EQ(found[ColumnRole::Person], 1u);
+    EXPECT_EQ(found[ColumnRole::Name], 0u);
+    EXPECT_EQ(found[ColumnRole::Number], 1u);
+    EXPECT_EQ(found[ColumnRole::Position], 2u);
+    EXPECT_EQ(found[ColumnRole::Organisation], 3u);
+    EXPECT_EQ(found[ColumnRole::Result], 6u);
+    EXPECT_EQ(columnsNamedBy(std::vector<std::string_view>{"ФИО", "Начало", "Конец"})[ColumnRole::Person], 0u);
+}
+
+TEST(TotalRow, AsWeWriteIt)
+{
+    TableColumns columns = plainColumns();
+    EXPECT_TRUE(isTotalRow(std::vector<std::string_view>{"Итого", "01л03м20д"}, columns));
+    columns[ColumnRole::Person] = 0;
+    columns[ColumnRole::Start] = 1;
+    EXPECT_TRUE(isTotalRow(std::vector<std::string_view>{"Сидоров", " ИТОГО ", "", "56л06м13д"}, columns));
+    EXPECT_FALSE(isTotalRow(std::vector<std::string_view>{"Сидоров", "01.01.2001", "Итого"}, columns));
+}
+
+struct ContentCase {
+    std::string name;
+    std::vector<std::vector<std::string_view>> rows;
+    TableColumns columns;
+};
+
+class ColumnsByContent : public testing::TestWithParam<ContentCase> {};
+
+TEST_P(ColumnsByContent, FindsTheRolesTheCellsShow)
+{
+    const ContentCase& c = GetParam();
+    const CellReadingRules rules{DateReadingRules{DateFieldFormat{}, 2026, TwoDigitYears::LatestPast}, ",",
+                                 CivilDate{2026, 12, 12}};
+    expectCountedRoles(columnsByContent(c.rows, rules), c.columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, ColumnsByContent,
+    testing::Values(
+        // A row number first is never the coefficient, however it reads.
+        ContentCase{"RowNumbersFirst",
+                    {{"1", "Иванов", "01.09.2005", "31.08.2010", "учитель"},
+                     {"2", "Иванов", "01.09.2010", "31.12.2012", "завуч"},
+                     {"3", "Иванов", "01.01.2013", "по н.в.", "директор"}},
+                    columns(std::nullopt, 2, 3, std::nullopt, 1)},
+        ContentCase{"RunningCountAfterTheDates",
+                    {{"01.09.2005", "31.08.2010", "1"}, {"01.09.2010", "31.12.2012", "2"},
+                     {"01.01.2013", "31.12.2014", "3"}},
+                    columns({}, 0, 1, {})},
+        ContentCase{"CoefficientAfterTheDates",
+                    {{"Петрова", "01.09.2005", "31.08.2010", "1,5"}, {"Петрова", "01.09.2010", "31.12.2012", ""},
+                     {"Петрова", "01.01.2013", "31.12.2014", "1.2"}},
+                    columns(std::nullopt, 1, 2, 3, 0)},
+        ContentCase{"DatesMostlyReadDespiteATypo",
+                    {{"4", "x", "01.09.2005", "31.08.2010"}, {"5", "y", "31.02.2010", "31.12.2012"},
+                     {"6", "z", "01.01.2013", "31.12.2014"}},
+                    columns({}, 2, 3, {}, 1)},
+        ContentCase{"SalaryIsNoCoefficient",
+                    {{"01.09.2005", "31.08.2010", "35000"}, {"01.09.2010", "31.12.2012", "42000"}},
+                    columns({}, 0, 1, {}, 2)},
+        // Our own output read again: its periods are no note.
+        ContentCase{"OurOwnOutput",
+                    {{"15.01.2010", "20.03.2011", "1,5", "01л09м08д"}, {"01.01.2010", "01.02.2010", "", "00л01м00д"}},
+                    columns({}, 0, 1, 2)},
+        ContentCase{"NoTwoDateColumns", {{"Иванов", "01.09.2005", "учитель"}}, columns({}, {}, {}, {})},
+        ContentCase{"Empty", {}, columns({}, {}, {}, {})}),
+    [](const testing::TestParamInfo<ContentCase>& info) { return info.param.name; });
 
 } // namespace

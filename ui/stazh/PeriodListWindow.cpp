@@ -323,7 +323,11 @@ void PeriodListWindow::pasteText(const QString& text)
     if (personEdit->text().trimmed().isEmpty())
         personEdit->setText(pasted.person);
     selectRows(at, static_cast<int>(pasted.rows.size()));
-    statusLine->showMessage(QStringLiteral("Вставлено строк: %1").arg(pasted.rows.size()));
+    QString done = QStringLiteral("Вставлено строк: %1").arg(pasted.rows.size());
+    // Said once for the paste: every other two-digit year was read alike.
+    if (!pasted.twoDigitYearNote.isEmpty())
+        done += QStringLiteral("; ") + pasted.twoDigitYearNote;
+    statusLine->showMessage(done);
 }
 
 // Exactly these rows, whatever modifier keys are still held from the

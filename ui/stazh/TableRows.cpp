@@ -1,7 +1,9 @@
 #include "TableRows.h"
 
+#include "cell_reading.h"
 #include "coefficient_reader.h"
 #include "csv_reader.h"
+#include "date_problem.h"
 #include "date_reading.h"
 #include "table_columns.h"
 
@@ -18,17 +20,34 @@ namespace {
 using srokoved::ColumnRole;
 using srokoved::TableColumns;
 
-enum class CellKind { Empty, Date, Number, Text };
+// The table's cells as UTF-8, which the shared readers take.
+class Utf8Table {
+public:
+    explicit Utf8Table(const TextTable& table)
+    {
+        texts_.reserve(static_cast<std::size_t>(table.size()));
+        for (const QStringList& fields : table) {
+            std::vector<std::string> texts;
+            texts.reserve(static_cast<std::size_t>(fields.size()));
+            for (const QString& field : fields)
+                texts.push_back(field.toStdString());
+            texts_.push_back(std::move(texts));
+        }
+        for (const auto& texts : texts_)
+            rows_.emplace_back(texts.cbegin(), texts.cend());
+    }
 
-bool isTotalLine(const QStringList& fields)
-{
-    return !fields.isEmpty() && fields.first().trimmed() == QStringLiteral("Итого");
-}
+    const std::vector<std::vector<std::string_view>>& rows() const { return rows_; }
 
-bool isBlankLine(const QStringList& fields)
+private:
+    std::vector<std::vector<std::string>> texts_;
+    std::vector<std::vector<std::string_view>> rows_;
+};
+
+bool isBlankLine(const std::vector<std::string_view>& cells)
 {
-    return std::all_of(fields.cbegin(), fields.cend(),
-                       [](const QString& field) { return field.trimmed().isEmpty(); });
+    return std::all_of(cells.cbegin(), cells.cend(),
+                       [](std::string_view cell) { return srokoved::trimCell(cell).empty(); });
 }
 
 bool meansUntilNow(const QString& text)
@@ -62,136 +81,91 @@ QString coefficientCell(const QString& cell, const RowReadingContext& context)
     return readsAsCoefficient(swapped, context.decimalSeparator) ? swapped : cell;
 }
 
-CellKind cellKind(const QString& cell, const RowReadingContext& context)
-{
-    const QString text = cell.trimmed();
-    if (text.isEmpty())
-        return CellKind::Empty;
-    if (meansUntilNow(text) || readCellDate(text, context))
-        return CellKind::Date;
-    if (readsAsCoefficient(coefficientCell(text, context), context.decimalSeparator))
-        return CellKind::Number;
-    return CellKind::Text;
-}
-
-// A column's kind: the kind of at least half its filled cells, so that a
-// typing error in one row does not hide a date column; Text when no kind
-// holds half, Empty when no cell is filled.
-CellKind columnKind(const TextTable& table, int column, const RowReadingContext& context)
-{
-    int dates = 0;
-    int numbers = 0;
-    int filled = 0;
-    for (const QStringList& fields : table) {
-        switch (cellKind(fields.value(column), context)) {
-        case CellKind::Date:
-            ++dates;
-            break;
-        case CellKind::Number:
-            ++numbers;
-            break;
-        case CellKind::Text:
-            break;
-        case CellKind::Empty:
-            continue;
-        }
-        ++filled;
-    }
-    if (filled == 0)
-        return CellKind::Empty;
-    if (dates * 2 >= filled)
-        return CellKind::Date;
-    return numbers * 2 >= filled ? CellKind::Number : CellKind::Text;
-}
-
-TableColumns columnsByContent(const TextTable& table, const RowReadingContext& context)
-{
-    int width = 0;
-    for (const QStringList& fields : table)
-        width = std::max(width, static_cast<int>(fields.size()));
-    TableColumns columns;
-    for (int column = 0; column < width; ++column) {
-        switch (columnKind(table, column, context)) {
-        case CellKind::Date:
-            if (!columns[ColumnRole::Start])
-                columns[ColumnRole::Start] = column;
-            else if (!columns[ColumnRole::End])
-                columns[ColumnRole::End] = column;
-            break;
-        case CellKind::Number:
-            if (!columns[ColumnRole::Coefficient])
-                columns[ColumnRole::Coefficient] = column;
-            break;
-        case CellKind::Text:
-            if (!columns[ColumnRole::Note])
-                columns[ColumnRole::Note] = column;
-            break;
-        case CellKind::Empty:
-            break;
-        }
-    }
-    return columns;
-}
-
 QString cell(const QStringList& fields, const TableColumns& columns, ColumnRole role)
 {
     const std::optional<std::size_t> column = columns[role];
-    return column ? fields.value(static_cast<qsizetype>(*column)) : QString();
+    return column ? fields.value(static_cast<qsizetype>(*column)).trimmed() : QString();
 }
 
-// The columns the header names, when the first line is one.
-std::optional<TableColumns> columnsFromHeader(const QStringList& fields,
-                                              const RowReadingContext& context)
+// The note: its own column, or the organisation and the position.
+QString noteCell(const QStringList& fields, const TableColumns& columns)
 {
-    std::vector<std::string> texts;
-    for (const QString& field : fields)
-        texts.push_back(field.toStdString());
-    const std::vector<std::string_view> cells(texts.cbegin(), texts.cend());
-    if (!srokoved::isHeaderRow(cells, dateReadingRules(context)))
-        return std::nullopt;
-    return srokoved::columnsNamedBy(cells);
+    if (columns[ColumnRole::Note])
+        return cell(fields, columns, ColumnRole::Note);
+    QStringList parts;
+    for (const ColumnRole role : {ColumnRole::Organisation, ColumnRole::Position})
+        if (const QString part = cell(fields, columns, role); !part.isEmpty())
+            parts << part;
+    return parts.join(QStringLiteral(", "));
 }
 
-QString dateCell(const QString& text, const RowReadingContext& context)
-{
-    const std::optional<srokoved::CivilDate> date = readCellDate(text, context);
-    return date ? fieldText(*date, context) : text.trimmed();
-}
+struct DateCell {
+    QString text;
+    bool twoDigitYear = false;
+};
 
-PeriodRow periodRow(const QStringList& fields, const TableColumns& columns,
-                    const RowReadingContext& context)
+DateCell dateCell(const QString& text, const RowReadingContext& context)
 {
-    PeriodRow row;
-    row.start = dateCell(cell(fields, columns, ColumnRole::Start), context);
-    const QString end = cell(fields, columns, ColumnRole::End);
-    row.untilNow = meansUntilNow(end);
-    row.end = row.untilNow ? QString() : dateCell(end, context);
-    row.coefficient = coefficientCell(cell(fields, columns, ColumnRole::Coefficient), context);
-    row.note = cell(fields, columns, ColumnRole::Note).trimmed();
-    return row;
+    const srokoved::DateReading reading = readCellDateReading(text, context);
+    if (reading.fault != srokoved::DateFault::None)
+        return {text.trimmed()};
+    return {fieldText(reading.date, context), reading.twoDigitYear};
 }
 
 } // namespace
 
 TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context)
 {
-    TextTable body;
-    std::copy_if(table.cbegin(), table.cend(), std::back_inserter(body),
-                 [](const QStringList& fields) { return !isBlankLine(fields) && !isTotalLine(fields); });
-    if (body.isEmpty())
+    const Utf8Table cells(table);
+    std::vector<qsizetype> lines;  // the table's lines that are not blank
+    for (qsizetype i = 0; i < table.size(); ++i)
+        if (!isBlankLine(cells.rows()[static_cast<std::size_t>(i)]))
+            lines.push_back(i);
+    if (lines.empty())
         return {};
 
-    std::optional<TableColumns> columns = columnsFromHeader(body.first(), context);
-    if (columns)
-        body.removeFirst();
-    else
-        columns = columnsByContent(body, context);
+    const srokoved::CellReadingRules rules = cellReadingRules(context);
+    const auto& first = cells.rows()[static_cast<std::size_t>(lines.front())];
+    TableColumns columns;
+    const bool header = srokoved::isHeaderRow(first, rules.dates);
+    if (header) {
+        columns = srokoved::columnsNamedBy(first);
+        lines.erase(lines.begin());
+    } else {
+        std::vector<std::vector<std::string_view>> body;
+        for (const qsizetype line : lines)
+            body.push_back(cells.rows()[static_cast<std::size_t>(line)]);
+        columns = srokoved::columnsByContent(body, rules);
+    }
 
     TableRows result;
-    for (const QStringList& fields : std::as_const(body)) {
-        result.rows.append(periodRow(fields, *columns, context));
+    for (const qsizetype line : lines) {
+        if (srokoved::isTotalRow(cells.rows()[static_cast<std::size_t>(line)], columns))
+            continue;
+        const QStringList& fields = table[line];
+        PeriodRow row;
+        const DateCell start = dateCell(cell(fields, columns, ColumnRole::Start), context);
+        const QString end = cell(fields, columns, ColumnRole::End);
+        row.start = start.text;
+        row.untilNow = meansUntilNow(end);
+        DateCell endCell;
+        if (!row.untilNow)
+            endCell = dateCell(end, context);
+        row.end = endCell.text;
+        row.coefficient = coefficientCell(cell(fields, columns, ColumnRole::Coefficient), context);
+        row.note = noteCell(fields, columns);
+        result.rows.append(row);
+        if (result.twoDigitYearNote.isEmpty() && (start.twoDigitYear || endCell.twoDigitYear)) {
+            const bool inStart = start.twoDigitYear;
+            const QString typed = inStart ? cell(fields, columns, ColumnRole::Start) : end;
+            const srokoved::DateReading reading = readCellDateReading(typed, context);
+            result.twoDigitYearNote = QString::fromStdString(srokoved::messages::twoDigitYearNote(
+                QStringLiteral("«%1»").arg(typed).toStdString(), reading.date, context.dateFormat));
+        }
+        // The name for the person field: the name column where the person is a number.
+        const ColumnRole who = columns[ColumnRole::Name] ? ColumnRole::Name : ColumnRole::Person;
         if (result.person.isEmpty())
-            result.person = cell(fields, *columns, ColumnRole::Person).trimmed();
+            result.person = cell(fields, columns, who);
     }
     return result;
 }

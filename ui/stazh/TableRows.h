@@ -1,9 +1,7 @@
 #pragma once
 // A table of text cells (pasted from a spreadsheet or read from a CSV file)
-// turned into rows of the period list. With a header the columns are found
-// by name, as the command line finds them; without one by what they hold:
-// the first two date columns are start and end, the first number column the
-// coefficient, the first text column the note.
+// turned into rows of the period list. The columns are found as the command
+// line finds them: by a header's names, or by what the cells hold.
 
 #include "PeriodRow.h"
 #include "RowReading.h"
@@ -17,12 +15,15 @@ using TextTable = QList<QStringList>;
 struct TableRows {
     PeriodRows rows;
     QString person;  // from a person column, the first name found
+    // A two-digit year read as the latest past one, worded once for the
+    // whole table; empty when there is none.
+    QString twoDigitYearNote;
 };
 
 // Cells as they come; dates that read are put in the date field's form and
 // a coefficient written with the other decimal separator gets the user's
-// one. A cell that does not read is kept as it is. Blank lines and a total
-// line («Итого» first) are passed over.
+// one. A cell that does not read is kept as it is. Blank lines and total
+// lines as the command line writes them are passed over.
 TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context);
 
 // The text split into records and fields by the table reader.

@@ -242,6 +242,38 @@ private slots:
             "01.09.2010\t31.08.2011\t1,2\tшкола\n")
             << PeriodRows{row("31.02.2020", "31.08.2010", "много", "опечатка"),
                           row("01.09.2010", "31.08.2011", "1,2", "школа")};
+        // A row number first was once taken as the coefficient.
+        QTest::newRow("row numbers first are no coefficient") << QStringLiteral(
+            "1\t01.09.2005\t31.08.2010\tшкола\n"
+            "2\t01.09.2010\t31.08.2012\tзавод\n"
+            "3\t01.09.2012\t31.08.2013\tНИИ\n")
+            << PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "школа"),
+                          row("01.09.2010", "31.08.2012", "1,0", "завод"),
+                          row("01.09.2012", "31.08.2013", "1,0", "НИИ")};
+        QTest::newRow("HR headings, two-digit years as spreadsheets copy them") << QStringLiteral(
+            "Таб. №\tФИО\tОрганизация\tДолжность\tДата приёма\tДата увольнения\n"
+            "17\tИванов\tшкола\tучитель\t01.09.98\t31.08.25\n"
+            "17\tИванов\tгимназия\tзавуч\t01.09.2025 0:00:00\tпо наст. время\n")
+            << PeriodRows{row("01.09.1998", "31.08.2025", "1,0", "школа, учитель"),
+                          row("01.09.2025", "", "1,0", "гимназия, завуч", true)};
+        // The command line's --total output, «Итого» in the start column.
+        QTest::newRow("our own total output") << QStringLiteral(
+            "ФИО\tНачало\tКонец\tСтаж\n"
+            "Сидоров\t2010-01-01\t2010-12-31\t00л11м30д\n"
+            "Сидоров\tИтого\t\t00л11м30д\n")
+            << PeriodRows{row("01.01.2010", "31.12.2010", "1,0", "")};
+    }
+
+    // A two-digit year is read as the latest past one, and that is said once
+    // for the paste.
+    void pasteSaysHowTwoDigitYearsWereRead()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->pasteText(QStringLiteral("01.09.98\t31.08.05\n01.09.05\t31.08.10\n"));
+        QCOMPARE(control<QStatusBar>(*window, "statusLine")->currentMessage(),
+                 QStringLiteral("Вставлено строк: 2; дата «01.09.98» прочитана как 01.09.1998 (год из двух цифр — "
+                                "последний такой год не позже текущего)"));
     }
 
     // The blank row a new list starts with gives way to the pasted rows.
