@@ -1,5 +1,7 @@
 // XLS workbooks from any bytes (written to a file, as the reader takes a
 // path): a status for every input and a message exactly when it failed.
+// The library's own faults end in the reader's child process, which may
+// leave crash artifacts of its own; this process must get a status.
 
 #include "fuzz_check.h"
 #include "workbook_reader.h"
