@@ -140,6 +140,7 @@ private:
     HWND result_ = nullptr;
     HWND link_ = nullptr;
     bool linkHovered_ = false;
+    HWND lastFocus_ = nullptr;
     HBRUSH whiteBrush_ = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
 };
 
@@ -442,13 +443,14 @@ LRESULT MainWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_ACTIVATE:
         // Focus back in the field the user left, the start date at first.
-        if (LOWORD(wParam) != WA_INACTIVE) {
+        if (LOWORD(wParam) == WA_INACTIVE) {
             HWND focus = GetFocus();
-            if (focus == nullptr || !IsChild(window_, focus))
-                SetFocus(start_);
+            if (focus != nullptr && IsChild(window_, focus))
+                lastFocus_ = focus;
             return 0;
         }
-        break;
+        SetFocus(lastFocus_ != nullptr && IsWindow(lastFocus_) ? lastFocus_ : start_);
+        return 0;
     case WM_DESTROY:
         fonts_.release();
         PostQuitMessage(0);
