@@ -110,6 +110,8 @@ public:
         paragraph(QStringLiteral("Дата расчёта: ") + fieldText(list_.context.today, list_.context),
                   body_);
         paragraph(QStringLiteral("Правила: ") + rulesText(list_.rules), body_);
+        if (list_.context.countOn)
+            paragraph(QStringLiteral("Стаж на дату: ") + fieldText(*list_.context.countOn, list_.context), body_);
         y_ += lineHeight(body_) / 2;
 
         tableRow(headerRow(), RowKind::Header);

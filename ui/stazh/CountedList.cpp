@@ -17,5 +17,5 @@ QString rulesText(const srokoved::CountingRules& rules)
 
 QString endCellText(const PeriodRow& row, const RowReadingContext& context)
 {
-    return row.untilNow ? fieldText(context.today, context) : row.end;
+    return row.untilNow ? fieldText(context.untilNow(), context) : row.end;
 }

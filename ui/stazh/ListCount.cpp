@@ -40,13 +40,22 @@ ListCount countList(const PeriodRows& rows, const RowReadingContext& context,
     periods.reserve(rows.size());
     rowOf.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
-        const ReadRow read = readRow(rows[i], context);
+        ReadRow read = readRow(rows[i], context);
         count.rows[i].fault = read.fault;
         if (read.fault != RowFault::None) {
             count.rows[i].reason = rowFaultText(read.fault, rows[i], read.unreadDate, context);
             continue;
         }
         RowCount& row = count.rows[i];
+        if (context.countOn) {
+            const std::optional<srokoved::ServicePeriod> onDate = srokoved::periodOnDate(read.period, *context.countOn);
+            if (!onDate) {
+                row.fault = RowFault::StartsAfterCountDate;
+                row.reason = rowFaultText(row.fault, rows[i], {}, context);
+                continue;
+            }
+            read.period = *onDate;
+        }
         row.startAssumed = read.startAssumed;
         row.endAssumed = read.endAssumed;
         row.startTaken = read.period.start;

@@ -68,6 +68,12 @@ void PeriodListModel::setRules(const srokoved::CountingRules& rules)
     recount();
 }
 
+void PeriodListModel::setCountOn(std::optional<srokoved::CivilDate> date)
+{
+    context_.countOn = date;
+    recount();
+}
+
 void PeriodListModel::addRow(int at)
 {
     PeriodRow row;
@@ -201,7 +207,7 @@ QVariant PeriodListModel::displayText(const PeriodRow& row, const RowCount& coun
     case PeriodColumn::Start:
         return row.start;
     case PeriodColumn::End:
-        return row.untilNow ? fieldText(context_.today, context_) : row.end;
+        return row.untilNow ? fieldText(context_.untilNow(), context_) : row.end;
     case PeriodColumn::UntilNow:
         return {};
     case PeriodColumn::Coefficient:

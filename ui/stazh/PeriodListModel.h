@@ -15,6 +15,8 @@
 #include <QIcon>
 #include <QUndoStack>
 
+#include <optional>
+
 class PeriodListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -26,6 +28,8 @@ public:
     const RowReadingContext& context() const { return context_; }
     srokoved::CountingRules rules() const { return rules_; }
     void setRules(const srokoved::CountingRules& rules);
+    // The date стаж is counted on; none: today, nothing cut.
+    void setCountOn(std::optional<srokoved::CivilDate> date);
 
     // A blank row with the default coefficient, at the given place.
     void addRow(int at);

@@ -43,6 +43,7 @@ namespace {
 
 const QString kLastDayIncludedKey = QStringLiteral("periodList/lastDayIncluded");
 const QString kOverlapsCountOnceKey = QStringLiteral("periodList/overlapsCountOnce");
+const QString kCountOnKey = QStringLiteral("periodList/countOn");
 // The window's title, and the caption of its own message boxes: the user
 // sees which window asks, not the main window's program title.
 const QString kWindowTitle = QStringLiteral("Стаж по периодам");
@@ -186,6 +187,7 @@ void PeriodListWindow::connectActions()
     connect(personEdit, &QLineEdit::textChanged, this, &PeriodListWindow::updateTitle);
     connect(lastDayIncluded, &QCheckBox::toggled, this, &PeriodListWindow::applyOptions);
     connect(overlapsCountOnce, &QCheckBox::toggled, this, &PeriodListWindow::applyOptions);
+    connect(countOnEdit, &QLineEdit::editingFinished, this, &PeriodListWindow::applyCountOn);
 }
 
 void PeriodListWindow::loadOptions()
@@ -196,6 +198,25 @@ void PeriodListWindow::loadOptions()
     lastDayIncluded->setChecked(settings.value(kLastDayIncludedKey, true).toBool());
     overlapsCountOnce->setChecked(settings.value(kOverlapsCountOnceKey, true).toBool());
     model_->setRules({lastDayIncluded->isChecked(), overlapsCountOnce->isChecked()});
+    countOnEdit->setText(settings.value(kCountOnKey).toString());
+    applyCountOn();
+}
+
+// A date typed in full counts стаж on it; an empty field counts on today.
+// A text that is no full date cuts nothing, and the status line says why.
+void PeriodListWindow::applyCountOn()
+{
+    const QString typed = countOnEdit->text().trimmed();
+    std::optional<srokoved::CivilDate> date;
+    if (!typed.isEmpty()) {
+        const srokoved::DateReading reading = readCellDateReading(typed, model_->context());
+        if (reading.fault == srokoved::DateFault::None && reading.assumed == srokoved::DateAssumption::None)
+            date = reading.date;
+        else
+            statusLine->showMessage(QStringLiteral("Стаж на дату: «%1» — не дата; считается на сегодня").arg(typed));
+    }
+    QSettings().setValue(kCountOnKey, typed);
+    model_->setCountOn(date);
 }
 
 void PeriodListWindow::applyOptions()

@@ -54,6 +54,7 @@ private:
     void connectActions();
     void loadOptions();
     void applyOptions();
+    void applyCountOn();
     void showCount();
     void showCurrentRowState();
     void updateTitle();

@@ -1,5 +1,7 @@
 #include "RowFaultText.h"
 
+#include "assumed_date.h"
+
 #include "date_problem.h"
 #include "overlap_list.h"
 
@@ -38,6 +40,11 @@ QString rowFaultText(RowFault fault, const PeriodRow& row, const srokoved::DateR
         return QStringLiteral("Начало периода позже конца");
     case RowFault::OutOfRange:
         return QStringLiteral("Период с этим коэффициентом слишком велик для расчёта");
+    case RowFault::StartsAfterCountDate: {
+        const QString text = QString::fromStdString(
+            srokoved::messages::startsAfterCountDate(context.untilNow(), context.dateFormat));
+        return text.left(1).toUpper() + text.mid(1);
+    }
     }
     return {};
 }

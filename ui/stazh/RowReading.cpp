@@ -58,7 +58,7 @@ srokoved::DateReadingRules dateReadingRules(const RowReadingContext& context)
 
 srokoved::CellReadingRules cellReadingRules(const RowReadingContext& context)
 {
-    return {dateReadingRules(context), utf8(context.decimalSeparator), context.today};
+    return {dateReadingRules(context), utf8(context.decimalSeparator), context.untilNow()};
 }
 
 QString fieldText(const srokoved::CivilDate& date, const RowReadingContext& context)

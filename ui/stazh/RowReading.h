@@ -23,6 +23,7 @@ enum class RowFault {
     CoefficientTooLarge,
     Reversed,
     OutOfRange,
+    StartsAfterCountDate,  // counted on a date before the period began
 };
 
 // What reading depends on besides the row: the user's regional settings
@@ -31,6 +32,12 @@ struct RowReadingContext {
     srokoved::DateFieldFormat dateFormat;
     QString decimalSeparator = QStringLiteral(",");
     srokoved::CivilDate today;
+    // «Стаж на дату»: periods are cut at it, those starting after it are
+    // not counted, and «по н.в.» stands for it.
+    std::optional<srokoved::CivilDate> countOn = {};
+
+    // What «по н.в.» stands for.
+    srokoved::CivilDate untilNow() const { return countOn ? *countOn : today; }
 
     // From the default locale and the system clock.
     static RowReadingContext current();

@@ -424,6 +424,49 @@ private slots:
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
     }
 
+    // Стаж on a date: periods cut at it, one starting after it not counted,
+    // «по н.в.» standing for it; the date remembered and printed.
+    void countOnADate()
+    {
+        QTemporaryDir folder;
+        const PeriodRows rows{row("15.01.2019", "05.05.2021", "1,0", "первая"),
+                              row("01.07.2020", {}, "1,0", "вторая", true),
+                              row("01.03.2020", {}, "1,0", "третья", true)};
+        {
+            const auto window = openWindow();
+            QVERIFY(window);
+            window->model()->resetRows(rows);
+            auto* countOn = control<QLineEdit>(*window, "countOnEdit");
+            countOn->setText(QStringLiteral("30.06.2020"));
+            emit countOn->editingFinished();
+            QCOMPARE(cellText(*window, 0, kLength), QStringLiteral("01л05м17д"));
+            QCOMPARE(cellText(*window, 1, kLength), QString());
+            QVERIFY2(toolTip(*window, 1).startsWith(QStringLiteral("Период начинается после 30.06.2020")),
+                     qPrintable(toolTip(*window, 1)));
+            QCOMPARE(cellText(*window, 2, kEnd), QStringLiteral("30.06.2020"));
+            QCOMPARE(cellText(*window, 2, kLength), QStringLiteral("00л04м00д"));
+            QCOMPARE(control<QLabel>(*window, "countedText")->text(), QStringLiteral("Учтено периодов: 2 из 3"));
+
+            const QString path = folder.filePath(QStringLiteral("стаж.pdf"));
+            QCOMPARE(window->exportPdfFile(path), QString());
+            const QString text = runTool(QStringLiteral(PDFTOTEXT_PROGRAM), {path, QStringLiteral("-")});
+            QVERIFY2(text.contains(QStringLiteral("Стаж на дату: 30.06.2020")), qPrintable(text));
+        }
+        const auto reopened = openWindow();
+        QVERIFY(reopened);
+        QCOMPARE(control<QLineEdit>(*reopened, "countOnEdit")->text(), QStringLiteral("30.06.2020"));
+        reopened->model()->resetRows(rows);
+        QCOMPARE(cellText(*reopened, 0, kLength), QStringLiteral("01л05м17д"));
+
+        // Emptied, nothing is cut.
+        auto* countOn = control<QLineEdit>(*reopened, "countOnEdit");
+        countOn->clear();
+        emit countOn->editingFinished();
+        QCOMPARE(cellText(*reopened, 0, kLength), QStringLiteral("02л03м22д"));
+        QCOMPARE(cellText(*reopened, 1, kEnd), fieldText(RowReadingContext::current().today, RowReadingContext::current()));
+        QVERIFY(!cellText(*reopened, 1, kLength).isEmpty());
+    }
+
     void totals_data()
     {
         QTest::addColumn<bool>("countOnce");
