@@ -198,7 +198,11 @@ bool BatchRun::startTable(const CsvRecord& record)
         return false;
     if (hasPerson)
         personHeader_ = cell(record, columns_[ColumnRole::Person]);
-    if (!options_.summary) {
+    // Our own output read again: its «Стаж» column is filled anew.
+    resultColumn_ = columns_[ColumnRole::Result];
+    if (!options_.summary && resultColumn_) {
+        out_.writeLine(record.text());
+    } else if (!options_.summary) {
         const std::string_view text = record.text();
         char* out = out_.lineRoom(text.size() + 1 + kResultHeader.size());
         out = std::copy(text.begin(), text.end(), out);
@@ -222,7 +226,15 @@ bool BatchRun::cellsOf(const CsvRecord& record, RowCells& cells)
             row = &alternate_;
     }
     cells.delimiter = row == &alternate_ ? other : *delimiter_;
-    if (plainLayout_ && (row->size() < 2 || row->size() > 3)) {
+    cells.result = resultColumn_;
+    // A plain row as we print it ends in its period, which is counted anew.
+    std::size_t fields = row->size();
+    if (plainLayout_ && (fields == 3 || fields == 4) && isPeriodText(trimCell((*row)[fields - 1]))) {
+        cells.result = --fields;
+        if (fields == 2)
+            cells.coefficientGone = true;
+    }
+    if (plainLayout_ && (fields < 2 || fields > 3)) {
         const std::string separators = *delimiter_ == ',' ? "«,»" : "«;» или табуляцию";
         report("ожидается 2 или 3 поля через " + separators +
                " (начальная дата, конечная дата, коэффициент); полей в строке: " + numberText(row->size()));
@@ -233,7 +245,7 @@ bool BatchRun::cellsOf(const CsvRecord& record, RowCells& cells)
     };
     cells.start = {cell(*row, columns_[ColumnRole::Start]), dateAt(columns_[ColumnRole::Start])};
     cells.end = {cell(*row, columns_[ColumnRole::End]), dateAt(columns_[ColumnRole::End])};
-    cells.coefficient = cell(*row, columns_[ColumnRole::Coefficient]);
+    cells.coefficient = cells.coefficientGone ? std::string_view() : cell(*row, columns_[ColumnRole::Coefficient]);
     if (columns_[ColumnRole::Person]) {
         const std::string_view person = cell(*row, columns_[ColumnRole::Person]);
         if (!person.empty())
@@ -307,8 +319,50 @@ void BatchRun::passThroughSheetRow(std::size_t rowNumber)
     passThrough({});
 }
 
+// «Итого» is ten bytes; only a cell of that size is looked at closer, so
+// that rows pay nothing for the check.
+bool BatchRun::isTotalLine(const CsvRecord& record) const
+{
+    const auto mayBe = [&](std::optional<std::size_t> column) {
+        return column && *column < record.size() && trimCell(record[*column]).size() == 10;
+    };
+    return (mayBe(0) || mayBe(columns_[ColumnRole::Start])) && isTotalRow(record.fields(), columns_);
+}
+
+void BatchRun::writeRefilled(const CsvRecord& record, std::size_t column, char delimiter, const Period* period)
+{
+    // The usual case, the period last as we write it: the row's own bytes
+    // up to it are kept, quotes and all.
+    const std::string_view text = record.text();
+    const std::size_t last = text.rfind(delimiter);
+    if (column + 1 == record.size() && last != std::string_view::npos && text.substr(last + 1) == record[column]) {
+        writeRow(text.substr(0, last), delimiter, period);
+        return;
+    }
+    std::vector<std::string_view> fields(record.fields().begin(), record.fields().end());
+    fields.resize(std::max(fields.size(), column + 1));
+    const std::string periodText = period ? formatPeriod(*period) : std::string();
+    fields[column] = periodText;
+    out_.writeLine(csvRecordText(fields, delimiter));
+}
+
+void BatchRun::writeResult(const CsvRecord& record, const RowCells& cells, const Period* period)
+{
+    if (cells.result)
+        writeRefilled(record, *cells.result, cells.delimiter, period);
+    else
+        writeRow(record.text(), cells.delimiter, period);
+}
+
 void BatchRun::processRow(const CsvRecord& record)
 {
+    // Total lines as we write them: written anew with --total or a summary,
+    // passed over otherwise; never counted.
+    if (isTotalLine(record)) {
+        if (!options_.summary && !options_.withTotal)
+            out_.writeLine(record.text());
+        return;
+    }
     RowCells cells;
     if (!cellsOf(record, cells)) {
         anyFailed_ = true;
@@ -332,11 +386,11 @@ void BatchRun::processRow(const CsvRecord& record)
         if (gathering_)
             people_.mention(cells.person);
         if (!options_.summary)
-            writeRow(record.text(), cells.delimiter, nullptr);
+            writeResult(record, cells, nullptr);
         return;
     }
     if (!options_.summary)
-        writeRow(record.text(), cells.delimiter, &*result.period);
+        writeResult(record, cells, &*result.period);
     if (gathering_ && result.startsAfterCountDate)
         people_.mention(cells.person);
     else if (gathering_)
@@ -410,6 +464,9 @@ void BatchRun::writeTotalLine(std::string_view person, const std::optional<Perio
         std::vector<std::string_view> cells(std::max({width_, personColumn + 1, startColumn + 1}));
         cells[personColumn] = person;
         cells[startColumn] = kTotalLabel;
+        // A «Стаж» column of the header's own takes the total in its place.
+        if (resultColumn_ && *resultColumn_ + 1 == cells.size())
+            cells.pop_back();
         line = csvRecordText(cells, *delimiter_);
     }
     line += *delimiter_;

@@ -78,6 +78,8 @@ private:
         DateFieldValue end{std::string_view()};
         std::string_view coefficient;
         char delimiter = ';';  // the row's own: a hand-typed row may use the other of ';' and tab
+        std::optional<std::size_t> result;  // a column holding our earlier period, to be filled anew
+        bool coefficientGone = false;       // the third plain field was that period
     };
 
     bool startTable(const CsvRecord& record);
@@ -92,6 +94,9 @@ private:
     void reportUncounted(std::span<const std::size_t> lines, std::span<const PeriodLength> lengths);
     void reportOverlaps(std::size_t person, std::span<const std::size_t> lines, const OverlapIndex& overlaps);
     void sayTwoDigitYear(std::string_view text, const CivilDate& date);
+    bool isTotalLine(const CsvRecord& record) const;
+    void writeRefilled(const CsvRecord& record, std::size_t column, char delimiter, const Period* period);
+    void writeResult(const CsvRecord& record, const RowCells& cells, const Period* period);
     void startReport();  // the input's name, when it has one
     void report(std::string_view message);
     void reportNumber(std::size_t number);
@@ -112,6 +117,7 @@ private:
     bool started_ = false;
     bool plainLayout_ = true;  // START;END[;COEF], 2 or 3 fields
     TableColumns columns_;
+    std::optional<std::size_t> resultColumn_;  // a header's «Стаж»
     std::size_t width_ = 0;    // fields of the header, or of the first row without one
     std::string personHeader_;
     std::string person_;       // the last person named: a blank person cell continues it

@@ -85,7 +85,8 @@ std::optional<std::size_t> columnNamed(std::span<const std::string_view> header,
 
 enum class CellKind : std::uint8_t { Empty, Date, Number, Period, Text };
 
-// «01л02м15д», as we write a period.
+} // namespace
+
 bool isPeriodText(std::string_view text)
 {
     std::size_t at = 0;
@@ -103,6 +104,8 @@ bool isPeriodText(std::string_view text)
     };
     return digits(1) && letter("л") && digits(2) && letter("м") && digits(2) && letter("д") && at == text.size();
 }
+
+namespace {
 
 // A coefficient people write stays small; a larger number in a column after
 // the dates is a salary, a count of days or a code, not a coefficient.

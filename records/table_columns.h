@@ -40,6 +40,9 @@ struct TableColumns {
     friend bool operator==(const TableColumns&, const TableColumns&) = default;
 };
 
+// «01л02м15д»: a period as we write it.
+bool isPeriodText(std::string_view text);
+
 // A total line as we write it: «Итого» first, or in the start column
 // beside the person.
 bool isTotalRow(std::span<const std::string_view> cells, const TableColumns& columns);

@@ -199,3 +199,48 @@ TEST(Table, MissingFileIsAUsageError)
 }
 
 } // namespace
+
+namespace {
+
+// Our own output run again, as a spreadsheet saves it back: the «Стаж»
+// column is filled anew and not added, the «Итого» lines are written anew
+// and not read as rows; the bytes come out the same.
+TEST(Table, OurOwnTotalOutputRunsAgainUnchanged)
+{
+    const std::string path = kFixtures + "/staff_bom_crlf.csv";
+    const CliRun first = runCli({"--total", path}, "", kRussian);
+    const CliRun again = runCli({"--total", "-"}, first.out, kRussian);
+    EXPECT_EQ(again.status, first.status);
+    EXPECT_TRUE(again.out == first.out) << again.out;
+    EXPECT_EQ(again.err.find("Итого"), std::string::npos) << again.err;
+
+    const std::string plain = "15.01.2010;20.03.2011\n01.01.2010;01.02.2010;1,5\n";
+    const CliRun plainFirst = runCli({"--total"}, plain, kRussian);
+    EXPECT_EQ(plainFirst.out, "15.01.2010;20.03.2011;01л02м05д\n01.01.2010;01.02.2010;1,5;00л01м15д\nИтого;01л03м20д\n");
+    const CliRun plainAgain = runCli({"--total"}, plainFirst.out, kRussian);
+    EXPECT_EQ(plainAgain.status, 0);
+    EXPECT_EQ(plainAgain.out, plainFirst.out);
+    // Without --total a total line passes through as it is, uncounted.
+    EXPECT_EQ(runCli({}, plainFirst.out, kRussian).out, plainFirst.out);
+}
+
+} // namespace
+
+namespace {
+
+// The headings HR offices use name the columns; the person is the number.
+TEST(Table, HrHeadingsAreAHeader)
+{
+    const std::string input = "Таб. №;ФИО;Организация;Должность;Дата приёма;Дата увольнения\n"
+                              "17;Иванов;школа;учитель;01.09.1998;31.08.2010\n"
+                              "17;Иванов;гимназия;завуч;01.09.2010;31.08.2012\n";
+    const CliRun run = runCli({"--total"}, input, kRussian);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Таб. №;ФИО;Организация;Должность;Дата приёма;Дата увольнения;Стаж\n"
+                       "17;Иванов;школа;учитель;01.09.1998;31.08.2010;11л11м30д\n"
+                       "17;Иванов;гимназия;завуч;01.09.2010;31.08.2012;01л11м30д\n"
+                       "17;;;;Итого;;14л00м00д\n");
+    EXPECT_EQ(run.err, "");
+}
+
+} // namespace
