@@ -20,9 +20,9 @@ struct CalculationSettings {
     RegionalSettings locale;
     int currentYear = 2000;
     CivilDate today;                   // what «по н.в.» in an end field stands for
-    std::optional<CivilDate> countOn = {};  // --on: periods cut at this date, those after it not counted
     bool lastDayIncluded = false;      // --inclusive
     TwoDigitYears twoDigitYears = TwoDigitYears::LatestPast;  // --two-digit-years[=refuse]
+    std::optional<CivilDate> countOn = {};  // --on: periods cut at this date, those after it not counted
 };
 
 struct RowProblem {
