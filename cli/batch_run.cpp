@@ -198,6 +198,11 @@ bool BatchRun::startTable(const CsvRecord& record)
         return false;
     if (hasPerson)
         personHeader_ = cell(record, columns_[ColumnRole::Person]);
+    // With a personnel number the person is the number, and the name is
+    // shown beside it.
+    byNumber_ = hasPerson && columns_[ColumnRole::Name] && columns_[ColumnRole::Person] != columns_[ColumnRole::Name];
+    if (byNumber_)
+        nameHeader_ = cell(record, columns_[ColumnRole::Name]);
     // Our own output read again: its «Стаж» column is filled anew.
     resultColumn_ = columns_[ColumnRole::Result];
     if (!options_.summary && resultColumn_) {
@@ -250,9 +255,36 @@ bool BatchRun::cellsOf(const CsvRecord& record, RowCells& cells)
         const std::string_view person = cell(*row, columns_[ColumnRole::Person]);
         if (!person.empty())
             person_.assign(person);
+        if (byNumber_ && !person.empty())
+            noteName(person, cell(*row, columns_[ColumnRole::Name]));
     }
     cells.person = person_;
     return true;
+}
+
+// A number's name, and a number with two names or a name with two numbers
+// said once each. Looked at only when the pair differs from the row above:
+// a person's rows usually stand together.
+void BatchRun::noteName(std::string_view number, std::string_view name)
+{
+    if (name.empty() || (number == lastNumber_ && name == lastName_))
+        return;
+    lastNumber_.assign(number);
+    lastName_.assign(name);
+    const auto [named, newNumber] = nameOfNumber_.try_emplace(lastNumber_, lastName_);
+    if (!newNumber && named->second != name && warnedNumbers_.insert(lastNumber_).second)
+        report("табельный номер " + quoteForReport(number) + " стоит при двух ФИО: " +
+               quoteForReport(named->second) + " и " + quoteForReport(name) + "; это считается один человек");
+    const auto [numbered, newName] = numberOfName_.try_emplace(lastName_, lastNumber_);
+    if (!newName && numbered->second != number && warnedNames_.insert(lastName_).second)
+        report("ФИО " + quoteForReport(name) + " стоит при двух табельных номерах: " +
+               quoteForReport(numbered->second) + " и " + quoteForReport(number) + "; это считаются разные люди");
+}
+
+std::string_view BatchRun::nameOf(std::string_view number) const
+{
+    const auto found = nameOfNumber_.find(std::string(number));
+    return found == nameOfNumber_.end() ? std::string_view() : std::string_view(found->second);
 }
 
 void BatchRun::strayRecord(const CsvRecord& record, const StrayByte& stray)
@@ -463,6 +495,8 @@ void BatchRun::writeTotalLine(std::string_view person, const std::optional<Perio
         const std::size_t startColumn = *columns_[ColumnRole::Start];
         std::vector<std::string_view> cells(std::max({width_, personColumn + 1, startColumn + 1}));
         cells[personColumn] = person;
+        if (byNumber_)
+            cells[*columns_[ColumnRole::Name]] = nameOf(person);
         cells[startColumn] = kTotalLabel;
         // A «Стаж» column of the header's own takes the total in its place.
         if (resultColumn_ && *resultColumn_ + 1 == cells.size())
@@ -481,6 +515,11 @@ void BatchRun::writeSummaryLine(std::string_view person, std::size_t periods, co
     const std::string count = numberText(periods);
     const std::string totalText = total ? formatPeriod(*total) : std::string();
     const std::string days = std::to_string(daysMoreThanOnce);
+    if (byNumber_) {
+        const std::array<std::string_view, 5> cells{person, nameOf(person), count, totalText, days};
+        out_.writeLine(csvRecordText(cells, *delimiter_));
+        return;
+    }
     const std::array<std::string_view, 4> cells{person, count, totalText, days};
     out_.writeLine(csvRecordText(cells, *delimiter_));
 }
@@ -533,9 +572,15 @@ ExitStatus BatchRun::finish()
         delimiter_ = ';';
     if (options_.summary) {
         const std::string_view person = personHeader_.empty() ? kPersonHeader : std::string_view(personHeader_);
-        const std::array<std::string_view, 4> cells{person, kSummaryHeaders[0], kSummaryHeaders[1],
-                                                    kSummaryHeaders[2]};
-        out_.writeLine(csvRecordText(cells, *delimiter_));
+        if (byNumber_) {
+            const std::array<std::string_view, 5> cells{person, nameHeader_, kSummaryHeaders[0],
+                                                        kSummaryHeaders[1], kSummaryHeaders[2]};
+            out_.writeLine(csvRecordText(cells, *delimiter_));
+        } else {
+            const std::array<std::string_view, 4> cells{person, kSummaryHeaders[0], kSummaryHeaders[1],
+                                                        kSummaryHeaders[2]};
+            out_.writeLine(csvRecordText(cells, *delimiter_));
+        }
     }
     if (gathering_ || (!started_ && (options_.summary || options_.withTotal)))
         writePeople();

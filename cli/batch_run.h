@@ -20,6 +20,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace srokoved::cli {
@@ -95,6 +97,8 @@ private:
     void reportOverlaps(std::size_t person, std::span<const std::size_t> lines, const OverlapIndex& overlaps);
     void sayTwoDigitYear(std::string_view text, const CivilDate& date);
     bool isTotalLine(const CsvRecord& record) const;
+    void noteName(std::string_view number, std::string_view name);
+    std::string_view nameOf(std::string_view number) const;
     void writeRefilled(const CsvRecord& record, std::size_t column, char delimiter, const Period* period);
     void writeResult(const CsvRecord& record, const RowCells& cells, const Period* period);
     void startReport();  // the input's name, when it has one
@@ -118,6 +122,14 @@ private:
     bool plainLayout_ = true;  // START;END[;COEF], 2 or 3 fields
     TableColumns columns_;
     std::optional<std::size_t> resultColumn_;  // a header's «Стаж»
+    bool byNumber_ = false;  // the person is a personnel number, a name column beside it
+    std::string nameHeader_;
+    std::string lastNumber_;
+    std::string lastName_;
+    std::unordered_map<std::string, std::string> nameOfNumber_;
+    std::unordered_map<std::string, std::string> numberOfName_;
+    std::unordered_set<std::string> warnedNumbers_;
+    std::unordered_set<std::string> warnedNames_;
     std::size_t width_ = 0;    // fields of the header, or of the first row without one
     std::string personHeader_;
     std::string person_;       // the last person named: a blank person cell continues it
