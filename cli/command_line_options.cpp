@@ -108,7 +108,7 @@ constexpr std::array kOptions{
         .value = OptionValue::Required,
         .valueName = "Р",
         .tableOnly = true,
-        .help = "разделитель полей: ';', ',' или tab (иначе — по первой строке)",
+        .help = "разделитель полей: ';', ',' или tab (иначе — по первым строкам)",
         .example = "--delimiter ';' (или ',' или tab)",
         .apply = [](CommandLine& line, std::optional<std::string_view> value) {
             return (line.table.delimiter = delimiterNamed(*value)).has_value();
