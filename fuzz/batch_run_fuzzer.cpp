@@ -209,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool marked = std::string_view(text).starts_with(kMark);
     const std::string_view input = std::string_view(text).substr(marked ? kMark.size() : 0);
 
-    const RowCalculator calculator(CalculationSettings{settings, 2025, CivilDate{2025, 6, 1}, lastDayIncluded, TwoDigitYears::LatestPast});
+    const RowCalculator calculator(CalculationSettings{settings, 2025, CivilDate{2025, 6, 1}, std::nullopt, lastDayIncluded, TwoDigitYears::LatestPast});
     TableOptions options;
     options.withTotal = withTotal;
     options.delimiter = ';';
