@@ -351,12 +351,15 @@ void BatchRun::passThroughSheetRow(std::size_t rowNumber)
     passThrough({});
 }
 
-// «Итого» is ten bytes; only a cell of that size is looked at closer, so
-// that rows pay nothing for the check.
+// «Итого» is ten bytes beginning with «И» or «и»; only such a cell is
+// looked at closer, so that rows of dates pay nothing for the check.
 bool BatchRun::isTotalLine(const CsvRecord& record) const
 {
     const auto mayBe = [&](std::optional<std::size_t> column) {
-        return column && *column < record.size() && trimCell(record[*column]).size() == 10;
+        if (!column || *column >= record.size())
+            return false;
+        const std::string_view text = trimCell(record[*column]);
+        return text.size() == 10 && (text.starts_with("И") || text.starts_with("и"));
     };
     return (mayBe(0) || mayBe(columns_[ColumnRole::Start])) && isTotalRow(record.fields(), columns_);
 }
