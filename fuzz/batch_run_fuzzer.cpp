@@ -16,6 +16,7 @@
 // only run, not checked.
 
 #include "batch_run.h"
+#include "file_kind.h"
 #include "fuzz_check.h"
 #include "row_calculator.h"
 #include "table_columns.h"
@@ -209,7 +210,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool marked = std::string_view(text).starts_with(kMark);
     const std::string_view input = std::string_view(text).substr(marked ? kMark.size() : 0);
 
-    const RowCalculator calculator(CalculationSettings{settings, 2025, CivilDate{2025, 6, 1}, std::nullopt, lastDayIncluded, TwoDigitYears::LatestPast});
+    const RowCalculator calculator(CalculationSettings{.locale = settings, .currentYear = 2025, .today = CivilDate{2025, 6, 1}, .lastDayIncluded = lastDayIncluded});
     TableOptions options;
     options.withTotal = withTotal;
     options.delimiter = ';';
@@ -228,6 +229,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     streams.outputChunk = 64;
     streams.errorChunk = 32;
     const ExitStatus status = runBatch(calculator, options, streams);
+
+    // What is plainly no text, judged on the first block, is refused whole.
+    if (fileKindOf(std::string_view(text).substr(0, blockSize)) != FileKind::Text) {
+        FUZZ_REQUIRE(status == kExitFailedInput && outFile.content().empty());
+        const std::string err = errFile.content();
+        FUZZ_REQUIRE(err.starts_with("стандартный ввод: это ") && err.find('\n') == err.size() - 1);
+        return 0;
+    }
 
     const std::vector<std::string_view> lines = inputLinesOf(input);
     const auto firstRow = std::find_if(lines.begin(), lines.end(), [&](std::string_view line) {
@@ -259,19 +268,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t number = 1; number <= lines.size(); ++number) {
         const std::string_view line = lines[number - 1];
         const auto found = reports.byLine.find(number);
-        const bool failed = found != reports.byLine.end();
-        anyFailed = anyFailed || failed;
+        const bool reported = found != reports.byLine.end();
         if (line.size() > recordLimit) {
-            FUZZ_REQUIRE(failed && found->second.size() == 1);
+            FUZZ_REQUIRE(reported && found->second.size() == 1);
             FUZZ_REQUIRE(found->second.front().starts_with("запись длиной " + std::to_string(line.size()) + " байт"));
+            anyFailed = true;
             continue;
         }
         FUZZ_REQUIRE(next < printed.size());
         const std::string_view row = line;
-        if (passesThrough(row))
-            FUZZ_REQUIRE(!failed && printed[next] == row);
-        else
-            FUZZ_REQUIRE(isPrintedRow(printed[next], row, failed));
+        if (passesThrough(row)) {
+            FUZZ_REQUIRE(!reported && printed[next] == row);
+        } else {
+            // A counted row may carry a note (a date taken for a month or a
+            // year); a row without its period was reported.
+            const bool counted = isPrintedRow(printed[next], row, false);
+            FUZZ_REQUIRE(counted || (reported && isPrintedRow(printed[next], row, true)));
+            anyFailed = anyFailed || !counted;
+        }
         ++next;
     }
 
