@@ -26,19 +26,6 @@ constexpr long long kLastDay = 2958465;
 
 } // namespace
 
-int daysInMonth(int year, int month)
-{
-    const auto last = std::chrono::year_month_day_last{
-        std::chrono::year{year}, std::chrono::month_day_last{std::chrono::month(month)}};
-    return static_cast<int>(static_cast<unsigned>(last.day()));
-}
-
-bool isValidDate(int y, int m, int d)
-{
-    return y >= kMinYear && y <= kMaxYear && m >= 1 && m <= 12 && d >= 1 &&
-           d <= daysInMonth(y, m);
-}
-
 TDateTime encodeDate(const CivilDate& date)
 {
     const year_month_day ymd{year{date.year}, month(static_cast<unsigned>(date.month)),

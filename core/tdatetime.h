@@ -23,8 +23,24 @@ struct TDateTime {
 inline constexpr int kMinYear = 1;
 inline constexpr int kMaxYear = 9999;
 
-int daysInMonth(int year, int month);
-bool isValidDate(int year, int month, int day);
+// Inline: every date a table row holds is checked by these.
+constexpr bool isLeapYear(int year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+// For a month 1..12.
+constexpr int daysInMonth(int year, int month)
+{
+    constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && isLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+constexpr bool isValidDate(int year, int month, int day)
+{
+    return year >= kMinYear && year <= kMaxYear && month >= 1 && month <= 12 && day >= 1 &&
+           day <= daysInMonth(year, month);
+}
 
 // The date value of a valid civil date (whole days, no time of day).
 TDateTime encodeDate(const CivilDate& date);
