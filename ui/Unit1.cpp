@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QScreen>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -33,6 +34,8 @@ QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+const QString kPeriodListItem = QStringLiteral("Стаж по периодам…");
 
 } // namespace
 
@@ -75,6 +78,15 @@ TForm1::TForm1(QWidget* parent)
     // window keeps its menus as they are.
     sPanel1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(sPanel1, &QWidget::customContextMenuRequested, this, &TForm1::showPanelMenu);
+    // The date fields' own menu (the Menu key, Shift+F10) offers it too, so
+    // the keyboard reaches it.
+    for (TsDateEdit* field : {Date1, Date2}) {
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(field, &QWidget::customContextMenuRequested, this,
+                [this, field](const QPoint& position) { showDateFieldMenu(field, position); });
+    }
+    Date1->setCalendarButtonName(QStringLiteral("Календарь начальной даты"));
+    Date2->setCalendarButtonName(QStringLiteral("Календарь конечной даты"));
 
     FormCreate();
     Date1->setFocus();
@@ -104,12 +116,23 @@ void TForm1::fitLabelsToText()
 void TForm1::showPanelMenu(const QPoint& position)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Стаж по периодам…"), this, [this] {
-        const QString failure = startPeriodListWindow();
-        if (!failure.isEmpty())
-            WindowMessageBox::showAndWait(QMessageBox::Warning, failure, *sSkinManager1, this);
-    });
+    menu.addAction(kPeriodListItem, this, &TForm1::openPeriodList);
     menu.exec(sPanel1->mapToGlobal(position));
+}
+
+void TForm1::openPeriodList()
+{
+    const QString failure = startPeriodListWindow();
+    if (!failure.isEmpty())
+        WindowMessageBox::showAndWait(QMessageBox::Warning, failure, *sSkinManager1, this);
+}
+
+void TForm1::showDateFieldMenu(TsDateEdit* field, const QPoint& position)
+{
+    const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    menu->addSeparator();
+    menu->addAction(kPeriodListItem, this, &TForm1::openPeriodList);
+    menu->exec(field->mapToGlobal(position));
 }
 
 void TForm1::changeEvent(QEvent* event)

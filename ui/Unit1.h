@@ -27,6 +27,8 @@ protected:
 private:
     void FormCreate();
     void showPanelMenu(const QPoint& position);
+    void showDateFieldMenu(TsDateEdit* field, const QPoint& position);
+    void openPeriodList();
     void fitLabelsToText();
 
     QString coefficientResetText() const;

@@ -66,6 +66,12 @@ TsDateEdit::TsDateEdit(QWidget* parent) : QLineEdit(parent)
 
 TsDateEdit::~TsDateEdit() = default;
 
+void TsDateEdit::setCalendarButtonName(const QString& name)
+{
+    for (QToolButton* button : findChildren<QToolButton*>())
+        button->setAccessibleName(name);
+}
+
 std::optional<srokoved::CivilDate> TsDateEdit::date() const
 {
     const QByteArray text = displayText().toUtf8();

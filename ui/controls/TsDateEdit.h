@@ -26,6 +26,10 @@ public:
 
     srokoved::DateFieldFormat fieldFormat() const { return format_; }
 
+    // The calendar button shows a glyph only; this names it for a screen
+    // reader.
+    void setCalendarButtonName(const QString& name);
+
     void openCalendar();
     void closeCalendar();
     bool isCalendarOpen() const;

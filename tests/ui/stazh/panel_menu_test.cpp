@@ -1,6 +1,7 @@
 // The main window's way to the period-list window: a menu on its panel with
-// that one item, nothing else about the window changed by it, and a message
-// when the program behind it cannot be started.
+// that one item, and the date fields' own menu from the keyboard; nothing
+// else about the window changed by it, and a message when the program
+// behind it cannot be started.
 
 #include "MessageBoxWatcher.h"
 #include "OpenedWindow.h"
@@ -16,6 +17,29 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+// The texts of the menu the event opens, read and closed from the menu's
+// own event loop.
+QStringList menuItems(QObject* context, QWidget* target, const QContextMenuEvent& event)
+{
+    QStringList items;
+    QTimer::singleShot(0, context, [&items] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        for (const QAction* action : menu->actions())
+            items << action->text();
+        menu->close();
+    });
+    QContextMenuEvent copy(event.reason(), event.pos(), event.globalPos());
+    QApplication::sendEvent(target, &copy);
+    return items;
+}
+
+} // namespace
 
 class PanelMenuTest : public QObject {
     Q_OBJECT
@@ -27,19 +51,9 @@ private slots:
         QWidget* panel = window.form->findChild<QWidget*>(QStringLiteral("sPanel1"));
         QVERIFY(panel);
 
-        QStringList items;
-        // The menu runs its own event loop; it is read and closed from there.
-        QTimer::singleShot(0, this, [&items] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr)
-                return;
-            for (const QAction* action : menu->actions())
-                items << action->text();
-            menu->close();
-        });
         const QPoint inside(10, 200);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, inside, panel->mapToGlobal(inside));
-        QApplication::sendEvent(panel, &event);
+        const QStringList items =
+            menuItems(this, panel, QContextMenuEvent(QContextMenuEvent::Mouse, inside, panel->mapToGlobal(inside)));
 
         QCOMPARE(items, QStringList{QStringLiteral("Стаж по периодам…")});
         QCOMPARE(window.form->focusWidget(), window.start);
@@ -102,6 +116,34 @@ private slots:
         }
         QVERIFY2(failure.contains(QDir::toNativeSeparators(program)), qPrintable(failure));
         QVERIFY2(failure.endsWith(QStringLiteral("(%1).").arg(reason)), qPrintable(failure));
+    }
+
+    // The Menu key or Shift+F10 in a date field: the field's editing items
+    // in Russian, then the period list.
+    void dateFieldMenuFromTheKeyboard()
+    {
+        const OpenedWindow window = openWindow(QStringLiteral("ru_RU"));
+        QVERIFY(window.form);
+        for (QLineEdit* field : {window.start, window.end}) {
+            const QPoint caret = field->rect().center();
+            const QStringList items = menuItems(
+                this, field, QContextMenuEvent(QContextMenuEvent::Keyboard, caret, field->mapToGlobal(caret)));
+            const QString shown = items.join(u'|').remove(u'&');
+            QVERIFY2(shown.contains(QStringLiteral("Копировать")), qPrintable(shown));
+            QCOMPARE(items.last(), QStringLiteral("Стаж по периодам…"));
+        }
+    }
+
+    void calendarButtonsAreNamed()
+    {
+        const OpenedWindow window = openWindow(QStringLiteral("ru_RU"));
+        QVERIFY(window.form);
+        const auto startButtons = window.start->findChildren<QToolButton*>();
+        const auto endButtons = window.end->findChildren<QToolButton*>();
+        QCOMPARE(startButtons.size(), 1);
+        QCOMPARE(endButtons.size(), 1);
+        QCOMPARE(startButtons.first()->accessibleName(), QStringLiteral("Календарь начальной даты"));
+        QCOMPARE(endButtons.first()->accessibleName(), QStringLiteral("Календарь конечной даты"));
     }
 
 private:
