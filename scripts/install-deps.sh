@@ -22,6 +22,9 @@ packages=(
     libzip-dev libexpat1-dev libfreexl-dev
     # tests and benchmarks
     libgtest-dev libbenchmark-dev libmpfr-dev unzip poppler-utils
+    # the accessibility tree test: a display, a session bus, the
+    # accessibility bus and its Python bindings
+    xvfb dbus-daemon at-spi2-core python3-pyatspi
     # the package
     dpkg-dev file
 )

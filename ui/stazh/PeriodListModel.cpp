@@ -194,6 +194,7 @@ QVariant PeriodListModel::data(const QModelIndex& index, int role) const
         }
         return rowMark(count, role);
     case Qt::BackgroundRole:
+    case Qt::AccessibleDescriptionRole:
         return rowMark(count, role);
     default:
         return {};
@@ -232,6 +233,7 @@ QVariant PeriodListModel::rowMark(const RowCount& count, int role) const
     case Qt::BackgroundRole:
         return QBrush(faulty ? kFaultColor : kOverlapColor);
     case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:  // why the row is marked, for a screen reader
         return faulty ? count.reason + QStringLiteral(" — строка не учтена")
                       : overlapText(count);
     default:

@@ -11,6 +11,7 @@
 #include "PeriodTableView.h"
 #include "ProgramSkin.h"
 #include "RowFaultText.h"
+#include "ShownTextAccessible.h"
 #include "TableRows.h"
 #include "TsSkinManager.h"
 #include "TsSkinProvider.h"
@@ -59,6 +60,7 @@ PeriodListWindow::PeriodListWindow(QWidget* parent)
     : QMainWindow(parent), skinManager_(new TsSkinManager(this)),
       model_(new PeriodListModel(RowReadingContext::current(), this))
 {
+    exposeShownTextAsValue();
     setupUi(this);
     applyDesignedFontSizes(this);
     // Before the skin, as in the main window: under a style sheet the window
@@ -188,6 +190,7 @@ void PeriodListWindow::connectActions()
     connect(lastDayIncluded, &QCheckBox::toggled, this, &PeriodListWindow::applyOptions);
     connect(overlapsCountOnce, &QCheckBox::toggled, this, &PeriodListWindow::applyOptions);
     connect(countOnEdit, &QLineEdit::editingFinished, this, &PeriodListWindow::applyCountOn);
+    connect(statusLine, &QStatusBar::messageChanged, this, [this] { announceShownTextChange(statusLine); });
 }
 
 void PeriodListWindow::loadOptions()
@@ -243,6 +246,8 @@ void PeriodListWindow::showCount()
             .arg(count.daysCoveredMoreThanOnce)
             .arg(model_->rules().overlapsCountOnce ? QStringLiteral("учтены один раз")
                                                    : QStringLiteral("учтены повторно")));
+    for (QWidget* result : std::initializer_list<QWidget*>{totalFigures, totalWords, countedText, overlapDaysText})
+        announceShownTextChange(result);
     showCurrentRowState();
 }
 
