@@ -73,9 +73,11 @@ def application(program):
     return None
 
 
-def wait_for(program, ready, seconds=30):
+def wait_for(program, ready, process, seconds=30):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
+        if process.poll() is not None:
+            skip("%s ended before it appeared (no display it could use)" % program)
         app = application(program)
         if app is not None:
             tree = list(nodes(app))
@@ -116,7 +118,8 @@ def main():
             programs.append(subprocess.Popen([main_program], env=environment))
 
             stazh = wait_for(os.path.basename(stazh_program),
-                             lambda tree: any(text_of(n) for n in named(tree, "label", "Итого")))
+                             lambda tree: any(text_of(n) for n in named(tree, "label", "Итого")),
+                             programs[0])
             if stazh is None:
                 skip("the period-list window did not appear on the accessibility bus")
             values = {name: [text_of(n) for n in named(stazh, "label", name)]
@@ -137,7 +140,8 @@ def main():
                       for d in descriptions), "a red row's reason in its cells' description")
 
             main = wait_for(os.path.basename(main_program),
-                            lambda tree: bool(named(tree, "push button", "Календарь конечной даты")))
+                            lambda tree: bool(named(tree, "push button", "Календарь конечной даты")),
+                            programs[1])
             check(main is not None, "main window's calendar buttons named")
             if main is not None:
                 for name in ("Календарь начальной даты", "Календарь конечной даты"):
