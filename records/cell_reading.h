@@ -41,8 +41,8 @@ struct RowCells {
     bool untilNow = false;  // the end is today, whatever the end cell holds
     // The dates themselves, where the cells are a workbook's date cells:
     // never read back from their text.
-    std::optional<CivilDate> startDate;
-    std::optional<CivilDate> endDate;
+    std::optional<CivilDate> startDate{};
+    std::optional<CivilDate> endDate{};
 };
 
 struct CellRow {
