@@ -27,11 +27,13 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-// Empty and blank lines and comments are no rows: they pass through.
+// Empty and blank lines and comments are no rows: they pass through. A
+// no-break or thin space is as blank as a space (their UTF-8 forms begin
+// with 0xC2 or 0xE2), so a line of them passes too, whatever comes first.
 bool mayPassThrough(std::string_view text)
 {
     const char first = text.front();
-    return first == '#' || first == '\n' || first == '\r' || isBlank(first);
+    return first == '#' || first == '\n' || first == '\r' || isBlank(first) || first == '\xC2' || first == '\xE2';
 }
 
 bool passesThrough(std::string_view line)

@@ -63,7 +63,15 @@ void TextSource::settleForm()
         const char* lineEnd = findLineEnd(buffer_.data(), end);
         return lineEnd != end && !(*lineEnd == '\r' && lineEnd + 1 == end);
     };
-    while (!atEnd_ && end_ < buffer_.size() && !lineEndSeen()) {
+    while (!atEnd_ && !lineEndSeen()) {
+        if (end_ == buffer_.size()) {
+            // A full first block whose first line end is its last byte, a
+            // CR: one byte more tells CR from CRLF.
+            const char* last = buffer_.data() + end_ - 1;
+            if (*last != '\r' || findLineEnd(buffer_.data(), last + 1) != last)
+                break;
+            buffer_.resize(end_ + 1);
+        }
         const std::size_t got = readSome(buffer_.data() + end_, buffer_.size() - end_);
         atEnd_ = got == 0;
         end_ += got;

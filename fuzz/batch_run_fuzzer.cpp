@@ -16,6 +16,7 @@
 // only run, not checked.
 
 #include "batch_run.h"
+#include "cell_reading.h"
 #include "file_kind.h"
 #include "fuzz_check.h"
 #include "row_calculator.h"
@@ -151,7 +152,15 @@ std::vector<std::string_view> fieldsOf(std::string_view row)
 
 bool passesThrough(std::string_view row)
 {
-    return row.empty() || row.front() == '#' || row.find_first_not_of(" \t") == std::string_view::npos;
+    // Blanks as a cell reads them: no-break and thin spaces too.
+    return row.empty() || row.front() == '#' || trimCell(row).empty();
+}
+
+// «Итого» as we write it (any case, blanks around it, nothing else) first.
+bool isOurTotalLine(std::string_view row)
+{
+    const std::vector<std::string_view> fields = fieldsOf(row);
+    return trimCell(fields.front()).size() == std::string_view("Итого").size() && isTotalRow(fields, plainColumns());
 }
 
 struct Reports {
@@ -230,11 +239,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     streams.errorChunk = 32;
     const ExitStatus status = runBatch(calculator, options, streams);
 
-    // What is plainly no text, judged on the first block, is refused whole.
-    if (fileKindOf(std::string_view(text).substr(0, blockSize)) != FileKind::Text) {
+    // What is plainly no text is refused whole: always when the first block
+    // shows it, and it may be when the whole input does.
+    const std::string err = errFile.content();
+    const bool refused = err.starts_with("стандартный ввод: это ") && err.find('\n') == err.size() - 1;
+    FUZZ_REQUIRE(refused || fileKindOf(std::string_view(text).substr(0, blockSize)) == FileKind::Text);
+    if (refused) {
         FUZZ_REQUIRE(status == kExitFailedInput && outFile.content().empty());
-        const std::string err = errFile.content();
-        FUZZ_REQUIRE(err.starts_with("стандартный ввод: это ") && err.find('\n') == err.size() - 1);
         return 0;
     }
 
@@ -252,11 +263,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         outText.erase(0, kMark.size());
     }
     // The form is read from the first block, which holds the first line end
-    // unless the first line is longer than the block.
-    const std::string_view head = std::string_view(text).substr(0, blockSize);
-    const std::size_t headEnd = head.find_first_of("\r\n");
-    const bool headWhole = text.size() < blockSize ||
-                           (text.size() == blockSize && (headEnd == std::string_view::npos || headEnd + 1 == head.size()));
+    // unless the first line is longer than the block; a block that ends in
+    // its first line end, a CR, is read one byte further.
+    std::string_view head = std::string_view(text).substr(0, blockSize);
+    if (const std::size_t headEnd = head.find_first_of("\r\n"); headEnd != std::string_view::npos && headEnd + 1 == head.size() && head[headEnd] == '\r')
+        head = std::string_view(text).substr(0, blockSize + 1);
+    const bool headWhole = head.size() == text.size();
     const LineEnd lineEnd = detectTextForm(head, headWhole).lineEnd;
     const std::string_view lineEndText = lineEnd == LineEnd::CrLf ? "\r\n" : lineEnd == LineEnd::Cr ? "\r" : "\n";
     FUZZ_REQUIRE(outText.empty() || outText.ends_with(lineEndText));
@@ -277,7 +289,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         FUZZ_REQUIRE(next < printed.size());
         const std::string_view row = line;
-        if (passesThrough(row)) {
+        if (isOurTotalLine(row)) {
+            // «Итого» lines as we write them are never counted: written anew
+            // at the end with --total, passed over otherwise.
+            FUZZ_REQUIRE(!reported);
+            if (withTotal)
+                continue;
+            FUZZ_REQUIRE(printed[next] == row);
+        } else if (passesThrough(row)) {
             FUZZ_REQUIRE(!reported && printed[next] == row);
         } else {
             // A counted row may carry a note (a date taken for a month or a
