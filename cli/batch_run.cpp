@@ -335,6 +335,53 @@ void BatchRun::processRecord(const CsvRecord& record)
     processRow(record);
 }
 
+// Once the first row has settled the table: a plain table of text whose
+// rows nothing but their own period can follow (no totals, no --on).
+bool BatchRun::takesPlainRows() const
+{
+    const char delimiter = *delimiter_;
+    return plainLayout_ && columns_ == plainColumns() && !resultColumn_ && !gathering_ && rowDates_.empty() &&
+           !calculator_.settings().countOn && (delimiter == ';' || delimiter == ',' || delimiter == '\t');
+}
+
+std::size_t BatchRun::takePlainRows(std::string_view text, bool atEnd)
+{
+    if (plainRows_ == PlainRows::Undecided) {
+        if (!started_ || stopped_)
+            return 0;
+        plainRows_ = takesPlainRows() ? PlainRows::Taken : PlainRows::Refused;
+        const DateFieldFormat& format = calculator_.cellRules().dates.format;
+        plainShape_ = {*delimiter_, format.order == DateOrder::DayMonthYear && format.separator == "."};
+    }
+    if (plainRows_ != PlainRows::Taken)
+        return 0;
+    const bool lastDayIncluded = calculator_.settings().lastDayIncluded;
+    const std::string_view decimalSeparator = calculator_.cellRules().decimalSeparator;
+    std::size_t taken = 0;
+    PlainRow row;
+    while (readPlainRow(text.substr(taken), atEnd, plainShape_, row)) {
+        ServicePeriod period{row.start, row.end, 1.0};
+        if (!row.coefficient.empty() && !coefficients_.find(row.coefficient, period.coefficient)) {
+            const CoefficientReading reading = readCoefficientCell(row.coefficient, decimalSeparator);
+            if (reading.fault != CoefficientFault::None)
+                break;
+            coefficients_.remember(row.coefficient, reading.value);
+            period.coefficient = reading.value;
+        }
+        // Reversed dates and periods too long to count are said by the
+        // table reader's path.
+        if (period.start > period.end)
+            break;
+        const PeriodLength length = checkedPeriodLength(period, lastDayIncluded);
+        if (length.fault != PeriodFault::None)
+            break;
+        lineNumber_ = nextLine_++;
+        writeRow(text.substr(taken, row.length), plainShape_.delimiter, &length.period);
+        taken += row.taken;
+    }
+    return taken;
+}
+
 void BatchRun::processSheetRow(const CsvRecord& record, std::span<const std::optional<CivilDate>> dates,
                                std::size_t rowNumber)
 {
@@ -702,6 +749,12 @@ ExitStatus runBatch(const RowCalculator& calculator, const TableOptions& options
         if (text.empty()) {
             if (!input.fill())
                 break;
+            continue;
+        }
+        // Plain lines are pure ASCII: no byte of them contradicts the
+        // encoding, and Windows-1251 text reads the same.
+        if (const std::size_t taken = run.takePlainRows(text, input.atEnd())) {
+            input.take(taken);
             continue;
         }
         if (mayPassThrough(text)) {

@@ -10,6 +10,7 @@
 #include "overlaps.h"
 #include "people_records.h"
 #include "period_length.h"
+#include "plain_row.h"
 #include "platform.h"
 #include "row_calculator.h"
 #include "table_columns.h"
@@ -50,6 +51,10 @@ public:
     // An empty, blank or comment line, without its line end.
     void passThrough(std::string_view line);
     void processRecord(const CsvRecord& record);
+    // The plain lines at the front of `text` counted at once, as long as
+    // they come (see readPlainRow); the bytes taken, 0 when the first line
+    // is another or the run is not a plain one.
+    std::size_t takePlainRows(std::string_view text, bool atEnd);
     // A workbook row, its cells as text in `record`; `dates` holds the date
     // of each date cell by column. rowNumber: the row's own, from 1.
     void processSheetRow(const CsvRecord& record, std::span<const std::optional<CivilDate>> dates,
@@ -85,6 +90,7 @@ private:
     };
 
     bool startTable(const CsvRecord& record);
+    bool takesPlainRows() const;
     bool stop(const std::string& reason);
     bool cellsOf(const CsvRecord& record, RowCells& cells);
     void processRow(const CsvRecord& record);
@@ -136,6 +142,9 @@ private:
     bool gathering_ = false;
     PeopleRecords people_;
     CsvRecord alternate_;
+    enum class PlainRows : std::uint8_t { Undecided, Taken, Refused } plainRows_ = PlainRows::Undecided;
+    PlainRowShape plainShape_;
+    CoefficientMemo coefficients_;
     std::span<const std::optional<CivilDate>> rowDates_;  // the workbook row's date cells
 };
 
