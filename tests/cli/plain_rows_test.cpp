@@ -1,0 +1,199 @@
+// Plain batch rows are counted on a short path when they have the usual
+// shape, and by the table reader otherwise. Columns chosen by number turn
+// the short path off while reading these lines alike, so the same input
+// run both ways must give the same bytes: lines on every side of the
+// shape's edge, in both date orders, every line end, block sizes that cut
+// lines anywhere, and UTF-8, UTF-8 with a byte order mark, Windows-1251.
+
+#include "batch_run.h"
+#include "row_calculator.h"
+#include "text_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace srokoved;
+using namespace srokoved::cli;
+
+class MemoryFile {
+public:
+    explicit MemoryFile(std::string_view content) : fd_(::memfd_create("plain-rows", 0))
+    {
+        EXPECT_EQ(::write(fd_, content.data(), content.size()), static_cast<ssize_t>(content.size()));
+        ::lseek(fd_, 0, SEEK_SET);
+    }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+    ~MemoryFile() { ::close(fd_); }
+
+    int fd() const { return fd_; }
+    std::string content() const
+    {
+        std::string text;
+        char block[4096];
+        ::lseek(fd_, 0, SEEK_SET);
+        for (ssize_t got = 0; (got = ::read(fd_, block, sizeof block)) > 0;)
+            text.append(block, static_cast<std::size_t>(got));
+        return text;
+    }
+
+private:
+    int fd_;
+};
+
+struct Outcome {
+    std::string out;
+    std::string err;
+    ExitStatus status = kExitOk;
+};
+
+Outcome run(const CalculationSettings& settings, const TableOptions& options, std::string_view input,
+            std::size_t blockBytes)
+{
+    const RowCalculator calculator(settings);
+    MemoryFile in(input);
+    MemoryFile out("");
+    MemoryFile err("");
+    BatchStreams streams;
+    streams.input = in.fd();
+    streams.output = out.fd();
+    streams.errors = err.fd();
+    streams.blockBytes = blockBytes;
+    streams.maxRecordBytes = 4 * blockBytes;
+    Outcome outcome;
+    outcome.status = runBatch(calculator, options, streams);
+    outcome.out = out.content();
+    outcome.err = err.content();
+    return outcome;
+}
+
+// The first line settles a plain table; the rest sit on and around the edge
+// of the short path's shape. (One field, such as a tab-separated line in a
+// ';' table, four fields, or a period as the third field are read by plain
+// rules of their own, and are left out.)
+const std::vector<std::string> kLines{
+    "2001-01-01;2002-03-04;1,5",
+    "2010-01-15;2011-03-20",
+    "15.01.2010;20.03.2011",
+    "15.01.2010;20.03.2011;1,5",
+    "01/15/2010;03/20/2011;2",
+    "2010-01-15;20.03.2011;1.5",
+    "2010-01-15;2011-03-20;1.25",
+    "2010-01-15;2011-03-20;01,50",
+    "2010-01-15;2011-03-20;0,5",
+    "2010-01-15;2011-03-20;2",
+    "2010-01-15;2011-03-20;23456789",
+    "2010-01-15;2011-03-20;123456789",  // its last eight bytes are the line above's
+    "2010-01-15;2011-03-20;99999999",
+    "0001-01-01;9999-12-31;99999999",
+    "2010-01-15;2011-03-20;,5",
+    "2010-01-15;2011-03-20;1,",
+    "2010-01-15;2011-03-20;1,5,5",
+    "2010-01-15;2011-03-20;1e3",
+    "2010-01-15;2011-03-20;-1",
+    "2010-01-15;2011-03-20;",
+    "2010-01-15 ;2011-03-20",
+    " 2010-01-15;2011-03-20",
+    "2010-01-15;2011-03-20 ",
+    "2010-01-15;2011-03-20;1,5 ",
+    "\"2010-01-15\";2011-03-20",
+    "2010-01-15;\"2011-03-20\";\"1,5\"",
+    "2011-03-20;2010-01-15",
+    "20.03.2011;15.01.2010;1,5",
+    "2001-02-29;2002-01-01",
+    "29.02.2000;01.03.2000",
+    "29.02.2001;01.03.2001",
+    "31.04.2001;01.05.2001",
+    "0000-01-01;2001-01-01",
+    "00.01.2001;01.02.2001",
+    "2001-1-01;2002-01-01",
+    "1.9.2005;1.9.2006",
+    "01.09.98;01.09.25",
+    "01.09.2005;01.09.06",
+    "03.2001;2002",
+    "2001-03;2002-04",
+    "01.09.2005;н.в.",
+    "01.09.2005;по наст. время;1,5",
+    "01.09.2005 0:00:00;2006-09-01T00:00:00",
+    "01.09.2005\u00a0;31.08.2006",
+    "2010-01-15;2011-03-20\t1,5",
+    "2010-01-15;2011-03-20x",
+    "2010-01-15;2011-03-2",
+    "Иванов;2011-03-20",
+    "# 2010-01-15;2011-03-20",
+    "",
+    "2010-01-15;2011-03-20;1,5",
+};
+
+std::string joined(std::string_view lineEnd, bool finalEnd)
+{
+    std::string text;
+    for (std::size_t i = 0; i < kLines.size(); ++i) {
+        text += kLines[i];
+        if (finalEnd || i + 1 < kLines.size())
+            text += lineEnd;
+    }
+    return text;
+}
+
+TEST(PlainRows, ReadAsTheTableReaderReadsThem)
+{
+    RegionalSettings russian;
+    russian.dateFormat = DateFieldFormat{DateOrder::DayMonthYear, "."};
+    russian.decimalSeparator = ",";
+    RegionalSettings american;
+    american.dateFormat = DateFieldFormat{DateOrder::MonthDayYear, "/"};
+    american.decimalSeparator = ".";
+    struct Encoding {
+        const char* name;
+        std::optional<TextEncoding> given;
+        bool byteOrderMark;
+    };
+    const Encoding encodings[]{
+        {"UTF-8", std::nullopt, false},
+        {"UTF-8 with a byte order mark", std::nullopt, true},
+        {"Windows-1251", TextEncoding::Windows1251, false},
+    };
+    for (const RegionalSettings& locale : {russian, american})
+        for (const bool lastDayIncluded : {false, true})
+            for (const std::string_view lineEnd : {"\n", "\r\n", "\r"})
+                for (const bool finalEnd : {true, false})
+                    for (const Encoding& encoding : encodings)
+                        for (const std::size_t blockBytes : {std::size_t{16}, std::size_t{53}, std::size_t{1} << 16}) {
+                            std::string input = joined(lineEnd, finalEnd);
+                            if (encoding.given == TextEncoding::Windows1251)
+                                input = utf8ToWindows1251(input);
+                            if (encoding.byteOrderMark)
+                                input.insert(0, kUtf8ByteOrderMark);
+                            const CalculationSettings settings{.locale = locale,
+                                                               .currentYear = 2025,
+                                                               .today = CivilDate{2025, 6, 1},
+                                                               .lastDayIncluded = lastDayIncluded};
+                            TableOptions plain;
+                            plain.encoding = encoding.given;
+                            TableOptions byNumber = plain;
+                            byNumber.columns = {{ColumnRole::Start, "1"},
+                                                {ColumnRole::End, "2"},
+                                                {ColumnRole::Coefficient, "3"}};
+                            SCOPED_TRACE(testing::Message()
+                                         << locale.dateFormat.separator << " dates, last day "
+                                         << (lastDayIncluded ? "counted" : "not counted") << ", line end "
+                                         << testing::PrintToString(std::string(lineEnd))
+                                         << (finalEnd ? "" : " (none at the end)") << ", " << encoding.name
+                                         << ", blocks of " << blockBytes);
+                            const Outcome expected = run(settings, byNumber, input, blockBytes);
+                            const Outcome actual = run(settings, plain, input, blockBytes);
+                            EXPECT_EQ(actual.out, expected.out);
+                            EXPECT_EQ(actual.err, expected.err);
+                            EXPECT_EQ(actual.status, expected.status);
+                        }
+}
+
+} // namespace
