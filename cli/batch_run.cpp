@@ -5,6 +5,8 @@
 #include "period_words.h"
 #include "record_total.h"
 #include "report_quote.h"
+#include "shared_messages.h"
+#include "table_head.h"
 #include "text_source.h"
 
 #include <algorithm>
@@ -34,11 +36,6 @@ bool mayPassThrough(std::string_view text)
 {
     const char first = text.front();
     return first == '#' || first == '\n' || first == '\r' || isBlank(first) || first == '\xC2' || first == '\xE2';
-}
-
-bool passesThrough(std::string_view line)
-{
-    return line.empty() || line.front() == '#' || trimCell(line).empty();
 }
 
 // The first line of `text` without its line end, and the bytes it takes with it.
@@ -172,9 +169,28 @@ bool BatchRun::stop(const std::string& reason)
     return true;
 }
 
+void BatchRun::lookAhead(std::span<const std::vector<std::string_view>> rows)
+{
+    const bool namesColumns = std::any_of(options_.columns.begin(), options_.columns.end(),
+                                          [](const ColumnChoice& choice) { return !choosesByNumber(choice); });
+    if (rows.empty() || namesColumns || isHeaderRow(rows.front(), calculator_.cellRules().dates))
+        return;
+    // Total lines as we write them say nothing of the columns.
+    std::vector<std::vector<std::string_view>> body;
+    for (const auto& row : rows)
+        if (!isTotalRow(row, plainColumns()))
+            body.push_back(row);
+    const TableColumns found = columnsByContent(body, calculator_.cellRules());
+    if (!found[ColumnRole::Start])
+        noDatesAhead_ = !hasPlainWidth(body);
+    else if (!showsPlainLayout(body, found))
+        byContent_ = found;
+}
+
 // The first row decides the layout: a header names the columns (and is
-// printed back with one more, «Стаж»); without one the columns are
-// START;END[;COEF] unless the user chose others.
+// printed back with one more, «Стаж»); without one the columns are those
+// the first records showed, START;END[;COEF] unless they showed others,
+// with the user's choices over them.
 bool BatchRun::startTable(const CsvRecord& record)
 {
     started_ = true;
@@ -183,8 +199,8 @@ bool BatchRun::startTable(const CsvRecord& record)
     const bool header = namesColumns || isHeaderRow(record.fields(), calculator_.cellRules().dates);
     const std::span<const std::string_view> headerCells =
         header ? record.fields() : std::span<const std::string_view>();
-    const ColumnResolution resolution =
-        resolveColumns(options_.columns, headerCells, header ? columnsNamedBy(headerCells) : plainColumns());
+    const TableColumns base = header ? columnsNamedBy(headerCells) : byContent_.value_or(plainColumns());
+    const ColumnResolution resolution = resolveColumns(options_.columns, headerCells, base);
     if (resolution.fault != ColumnChoiceFault::None) {
         const ColumnChoice& choice = options_.columns[resolution.faultyChoice];
         return stop("в заголовке нет столбца " + quoteForReport(choice.column));
@@ -192,12 +208,17 @@ bool BatchRun::startTable(const CsvRecord& record)
     columns_ = resolution.columns;
     if (!columns_[ColumnRole::Start] || !columns_[ColumnRole::End])
         return stop("в заголовке не найдены столбцы начала и конца периода");
-    plainLayout_ = !header && options_.columns.empty();
+    plainLayout_ = !header && !byContent_ && options_.columns.empty();
+    if (!header)
+        sayColumnsFound();
     width_ = record.size();
     const bool hasPerson = columns_[ColumnRole::Person].has_value();
     gathering_ = options_.summary || options_.withTotal || (hasPerson && !options_.mergeOverlaps);
-    if (!header)
+    if (!header) {
+        // Our own periods in a column found by content are filled anew.
+        resultColumn_ = columns_[ColumnRole::Result];
         return false;
+    }
     if (hasPerson)
         personHeader_ = cell(record, columns_[ColumnRole::Person]);
     // With a personnel number the person is the number, and the name is
@@ -217,6 +238,27 @@ bool BatchRun::startTable(const CsvRecord& record)
         out_.endLine(std::copy(kResultHeader.begin(), kResultHeader.end(), out));
     }
     return true;
+}
+
+// What a table without a header was taken to hold, said once, unless the
+// user chose it all; or that no dates were found where rows are too wide
+// for the plain layout.
+void BatchRun::sayColumnsFound()
+{
+    const auto chose = [&](ColumnRole role) {
+        return std::any_of(options_.columns.begin(), options_.columns.end(),
+                           [&](const ColumnChoice& choice) { return choice.role == role; });
+    };
+    if (byContent_ && !(chose(ColumnRole::Start) && chose(ColumnRole::End) && chose(ColumnRole::Coefficient))) {
+        startReport();
+        err_.append(messages::inferredColumnsNote(*columns_[ColumnRole::Start], *columns_[ColumnRole::End],
+                                                  columns_[ColumnRole::Coefficient]));
+        err_.append('\n');
+    } else if (noDatesAhead_ && !(chose(ColumnRole::Start) && chose(ColumnRole::End))) {
+        startReport();
+        err_.append("в первых строках таблицы нет двух соседних столбцов с датами, а заголовка с названиями "
+                    "столбцов нет; укажите столбцы дат, например --columns start=2,end=3\n");
+    }
 }
 
 // The cells a row is counted from; false, the row reported, when a plain
@@ -719,6 +761,29 @@ void readLongRecord(RunInput& input, BatchRun& run, char delimiter, std::size_t 
         run.processRecord(record);
 }
 
+// Reads on until the text holds `records` line ends, fills the block or the
+// input ends, so that the columns are judged on the first records together.
+// Someone typing at a terminal is not waited for.
+void readAhead(RunInput& input, std::size_t records)
+{
+    std::size_t lines = 0;
+    std::size_t counted = 0;  // bytes of the text looked at
+    while (!input.atEnd() && !input.full()) {
+        const std::string_view text = input.text();
+        const char* end = text.data() + text.size();
+        for (const char* at = findLineEnd(text.data() + counted, end); at != end && lines < records;
+             at = findLineEnd(at + 1, end)) {
+            ++lines;
+            if (*at == '\r' && at + 1 != end && at[1] == '\n')
+                ++at;
+        }
+        counted = text.size();
+        if (lines >= records)
+            break;
+        input.fill();
+    }
+}
+
 } // namespace
 
 ExitStatus runBatch(const RowCalculator& calculator, const TableOptions& options, const BatchStreams& streams)
@@ -742,6 +807,12 @@ ExitStatus runBatch(const RowCalculator& calculator, const TableOptions& options
     }
     run.readFrom(source);
     RunInput input(source);
+    if (!isTerminal(streams.input))
+        readAhead(input, kRecordsLookedAhead);
+    if (const std::string_view first = fromFirstRecord(input.text()); !first.empty()) {
+        const TableHead head(first, input.atEnd(), run.delimiterFor(first, input.atEnd()));
+        run.lookAhead(head.rows());
+    }
 
     CsvRecord record;
     while (!run.stopped()) {

@@ -14,6 +14,7 @@
 #include "platform.h"
 #include "row_calculator.h"
 #include "table_columns.h"
+#include "table_head.h"
 #include "table_writer.h"
 #include "text_source.h"
 
@@ -47,6 +48,10 @@ public:
     // The delimiter of the table, settled by its first records (`head`;
     // `atEnd` when that is the whole input).
     char delimiterFor(std::string_view head, bool atEnd);
+
+    // The table's first records, before any of them is processed: the
+    // columns of a table without a header are found from what they hold.
+    void lookAhead(std::span<const std::vector<std::string_view>> rows);
 
     // An empty, blank or comment line, without its line end.
     void passThrough(std::string_view line);
@@ -91,6 +96,7 @@ private:
 
     bool startTable(const CsvRecord& record);
     bool takesPlainRows() const;
+    void sayColumnsFound();
     bool stop(const std::string& reason);
     bool cellsOf(const CsvRecord& record, RowCells& cells);
     void processRow(const CsvRecord& record);
@@ -126,6 +132,8 @@ private:
     const TextSource* source_ = nullptr;
     bool started_ = false;
     bool plainLayout_ = true;  // START;END[;COEF], 2 or 3 fields
+    std::optional<TableColumns> byContent_;  // a table without a header that is not plain
+    bool noDatesAhead_ = false;  // nor were its dates found, and it is wider than plain
     TableColumns columns_;
     std::optional<std::size_t> resultColumn_;  // a header's «Стаж»
     bool byNumber_ = false;  // the person is a personnel number, a name column beside it

@@ -2,6 +2,7 @@
 
 #include "csv_writer.h"
 #include "report_quote.h"
+#include "table_head.h"
 #include "workbook_reader.h"
 
 #include <algorithm>
@@ -55,6 +56,23 @@ ExitStatus runSheet(const RowCalculator& calculator, const TableOptions& options
         width = std::max(width, cells.size());
     std::vector<std::string> texts;
     std::vector<std::string_view> fields;
+    const auto readCells = [&](const SheetRow& cells) {
+        texts.assign(width, std::string());
+        fields.assign(width, std::string_view());
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            texts[column] = cellText(cells[column], decimalSeparator);
+            fields[column] = texts[column];
+        }
+    };
+    TableHead head;
+    for (std::size_t row = 0; row < sheet.rows.size() && head.rows().size() < kRecordsLookedAhead; ++row) {
+        if (!sheet.rows[row].empty()) {
+            readCells(sheet.rows[row]);
+            head.add(fields);
+        }
+    }
+    run.lookAhead(head.rows());
+
     std::vector<std::optional<CivilDate>> dates;
     CsvRecord record;
     for (std::size_t row = 0; row < sheet.rows.size() && !run.stopped(); ++row) {
@@ -63,15 +81,11 @@ ExitStatus runSheet(const RowCalculator& calculator, const TableOptions& options
             run.passThroughSheetRow(row + 1);
             continue;
         }
-        texts.assign(width, std::string());
-        fields.assign(width, std::string_view());
+        readCells(cells);
         dates.assign(width, std::nullopt);
-        for (std::size_t column = 0; column < cells.size(); ++column) {
-            texts[column] = cellText(cells[column], decimalSeparator);
-            fields[column] = texts[column];
+        for (std::size_t column = 0; column < cells.size(); ++column)
             if (cells[column].kind == SheetCell::Kind::Date)
                 dates[column] = cells[column].date;
-        }
         // The row as the CSV it is printed as; reading it back gives the
         // fields their place in the record the run takes.
         const std::string line = csvRecordText(fields, delimiter);

@@ -182,6 +182,9 @@ TableColumns columnsByContent(std::span<const std::vector<std::string_view>> row
             break;
         }
     }
+    for (std::size_t column = 0; column < width && !columns[ColumnRole::RowNumber]; ++column)
+        if (counts[column].runningCount && counts[column].filled > 1)
+            columns[ColumnRole::RowNumber] = column;
     if (!columns[ColumnRole::Start])
         return columns;
     const std::size_t start = *columns[ColumnRole::Start];
@@ -202,6 +205,26 @@ TableColumns columnsByContent(std::span<const std::vector<std::string_view>> row
             columns[ColumnRole::Note] = column;
     }
     return columns;
+}
+
+namespace {
+
+constexpr std::size_t kPlainWidth = 3;
+
+} // namespace
+
+bool hasPlainWidth(std::span<const std::vector<std::string_view>> rows)
+{
+    const auto plain = std::count_if(rows.begin(), rows.end(), [](const std::vector<std::string_view>& row) {
+        return row.size() <= kPlainWidth || (row.size() == kPlainWidth + 1 && isPeriodText(trimCell(row.back())));
+    });
+    return rows.empty() || mostly(static_cast<std::size_t>(plain), rows.size());
+}
+
+bool showsPlainLayout(std::span<const std::vector<std::string_view>> rows, const TableColumns& byContent)
+{
+    return byContent[ColumnRole::Start] == 0 && byContent[ColumnRole::End] == 1 &&
+           byContent[ColumnRole::RowNumber] != kPlainWidth - 1 && hasPlainWidth(rows);
 }
 
 bool isTotalRow(std::span<const std::string_view> cells, const TableColumns& columns)

@@ -28,8 +28,9 @@ enum class ColumnRole : std::uint8_t {
     Organisation,  // «Организация», «Место работы»
     Position,      // «Должность»
     Result,        // «Стаж», as we write it
+    RowNumber,     // «№»: 1, 2, 3 … down the rows, never a coefficient
 };
-inline constexpr std::size_t kColumnRoleCount = 10;
+inline constexpr std::size_t kColumnRoleCount = 11;
 
 struct TableColumns {
     // 0-based column of each role, indexed by ColumnRole; empty when absent.
@@ -64,10 +65,21 @@ TableColumns columnsNamedBy(std::span<const std::string_view> cells);
 // the first two adjacent columns whose cells mostly read as dates; the
 // coefficient at the first column after them whose cells mostly read as
 // coefficients and are no running count (1, 2, 3 …); the note at the first
-// column of text, our own periods («01л02м15д») as the result.
-// Start and end are absent when no two such columns are there. Only the
-// first rows are looked at.
+// column of text, our own periods («01л02м15д») as the result; the first
+// running count as the row number. Start and end are absent when no two
+// such columns are there. Only the first rows are looked at.
 TableColumns columnsByContent(std::span<const std::vector<std::string_view>> rows, const CellReadingRules& rules);
+
+// Most rows (at least half) no wider than START;END;COEF, our own period
+// after it aside: a row or two wider than the rest are faults of their own.
+bool hasPlainWidth(std::span<const std::vector<std::string_view>> rows);
+
+// Whether rows whose columns columnsByContent() found are the plain layout
+// START;END[;COEF]: the dates in the first two columns, the plain width,
+// and the third column no row number. A third column that reads as
+// something else is still the coefficient there, so that a mistyped one
+// fails its row instead of being passed over.
+bool showsPlainLayout(std::span<const std::vector<std::string_view>> rows, const TableColumns& byContent);
 
 // A header row: its cells name a start and an end column, and neither of
 // those cells reads as a date.
