@@ -276,8 +276,12 @@ bool BatchRun::cellsOf(const CsvRecord& record, RowCells& cells)
     }
     cells.delimiter = row == &alternate_ ? other : *delimiter_;
     cells.result = resultColumn_;
-    // A plain row as we print it ends in its period, which is counted anew.
+    // A spreadsheet pads every row to the widest one: empty fields at the
+    // end are no fields.
     std::size_t fields = row->size();
+    while (plainLayout_ && fields > 3 && trimCell((*row)[fields - 1]).empty())
+        --fields;
+    // A plain row as we print it ends in its period, which is counted anew.
     if (plainLayout_ && (fields == 3 || fields == 4) && isPeriodText(trimCell((*row)[fields - 1]))) {
         cells.result = --fields;
         if (fields == 2)
@@ -474,8 +478,9 @@ void BatchRun::writeRefilled(const CsvRecord& record, std::size_t column, char d
 
 void BatchRun::writeResult(const CsvRecord& record, const RowCells& cells, const Period* period)
 {
+    // A row split at the other delimiter has its fields in alternate_.
     if (cells.result)
-        writeRefilled(record, *cells.result, cells.delimiter, period);
+        writeRefilled(cells.delimiter == *delimiter_ ? record : alternate_, *cells.result, cells.delimiter, period);
     else
         writeRow(record.text(), cells.delimiter, period);
 }

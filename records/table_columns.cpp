@@ -216,7 +216,11 @@ constexpr std::size_t kPlainWidth = 3;
 bool hasPlainWidth(std::span<const std::vector<std::string_view>> rows)
 {
     const auto plain = std::count_if(rows.begin(), rows.end(), [](const std::vector<std::string_view>& row) {
-        return row.size() <= kPlainWidth || (row.size() == kPlainWidth + 1 && isPeriodText(trimCell(row.back())));
+        // A spreadsheet pads rows to the widest with empty cells.
+        std::size_t width = row.size();
+        while (width > kPlainWidth && trimCell(row[width - 1]).empty())
+            --width;
+        return width <= kPlainWidth || (width == kPlainWidth + 1 && isPeriodText(trimCell(row[width - 1])));
     });
     return rows.empty() || mostly(static_cast<std::size_t>(plain), rows.size());
 }

@@ -71,7 +71,8 @@ TableColumns columnsNamedBy(std::span<const std::string_view> cells);
 TableColumns columnsByContent(std::span<const std::vector<std::string_view>> rows, const CellReadingRules& rules);
 
 // Most rows (at least half) no wider than START;END;COEF, our own period
-// after it aside: a row or two wider than the rest are faults of their own.
+// after it and empty cells at the end aside: a row or two wider than the
+// rest are faults of their own.
 bool hasPlainWidth(std::span<const std::vector<std::string_view>> rows);
 
 // Whether rows whose columns columnsByContent() found are the plain layout
