@@ -111,7 +111,38 @@ INSTANTIATE_TEST_SUITE_P(
                   "строка оставлена без расчёта (если таблица в Windows-1251, укажите --encoding cp1251)\n",
                   1},
         TableCase{"CommaTableWithASemicolonInAHeading", kRussian, {"-i", "--total"}, "comma_semicolon_in_heading.csv",
-                  "comma_semicolon_in_heading_inclusive_total.csv", "", 0}),
+                  "comma_semicolon_in_heading_inclusive_total.csv", "", 0},
+        // No header, a row number first, a personnel number, name, employer
+        // and post before the dates: the columns come from what they hold,
+        // and what was taken is said. By hand: 02л08м02д + 03л09м25д +
+        // 03л00м00д = 09л05м27д; the row number taken as the coefficient
+        // would make it 02л08м02д + 2 × 03л09м25д + 3 × 03л00м00д = 19л03м22д,
+        // which is what the user gets by choosing so.
+        TableCase{"RowNumbersFirstWithoutHeader", kRussian, {"--total"}, "numbered_no_header.csv",
+                  "numbered_no_header_total.csv", "@: столбцы: начало — 6, конец — 7, коэффициент — нет\n", 0},
+        TableCase{"RowNumberChosenAsTheCoefficient", kRussian, {"--total", "--columns", "start=6,end=7,coef=1"},
+                  "numbered_no_header.csv", "numbered_no_header_number_as_coefficient_total.csv", "", 0},
+        // Our own --total output opened and saved back by a spreadsheet: no
+        // BOM, LF, two-digit years, rows padded to the widest. The «Стаж»
+        // column is filled anew, the «Итого» lines are written anew, and
+        // the bytes come back the same.
+        TableCase{"OwnTotalResavedBySpreadsheet", kRussian, {"--total"}, "staff_total_resaved.csv",
+                  "staff_total_resaved_total.csv",
+                  "@: строка 2: дата «01.09.05» прочитана как 01.09.2005 (год из двух цифр — последний такой год не "
+                  "позже текущего); так же читаются и другие такие даты этой таблицы, а с --two-digit-years=refuse "
+                  "они не принимаются\n"
+                  "@: строка 6: начальная дата «31.02.2011»: в феврале 2011 года 28 дней\n"
+                  "@: строка 8: конечная дата «43831» похожа на номер дня из электронной таблицы, а не на дату; "
+                  "задайте этим ячейкам формат даты и сохраните таблицу снова\n"
+                  "@: строки 4 и 7 («Петрова А.»): периоды пересекаются на 30 дней" + kOverlapHint,
+                  1},
+        TableCase{"OwnPlainTotalResavedBySpreadsheet", kRussian, {"--total"}, "plain_total_resaved.csv",
+                  "plain_total_resaved_total.csv",
+                  "@: строка 1: дата «15.01.10» прочитана как 15.01.2010 (год из двух цифр — последний такой год не "
+                  "позже текущего); так же читаются и другие такие даты этой таблицы, а с --two-digit-years=refuse "
+                  "они не принимаются\n"
+                  "@: строки 1 и 2: периоды пересекаются на 17 дней" + kOverlapHint,
+                  0}),
     [](const testing::TestParamInfo<TableCase>& info) { return info.param.name; });
 
 // Standard input named "-" reads like a file, without a name before the

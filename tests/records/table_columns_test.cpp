@@ -181,3 +181,45 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ContentCase>& info) { return info.param.name; });
 
 } // namespace
+
+namespace {
+
+struct PlainCase {
+    std::string name;
+    std::vector<std::vector<std::string_view>> rows;
+    bool plain;
+};
+
+class PlainLayout : public testing::TestWithParam<PlainCase> {};
+
+// Only what is plainly START;END[;COEF] is read as it always was; a mistyped
+// coefficient keeps it plain, so that its row fails instead of being
+// passed over.
+TEST_P(PlainLayout, IsToldFromWhatTheRowsHold)
+{
+    const PlainCase& c = GetParam();
+    const CellReadingRules rules{DateReadingRules{DateFieldFormat{}, 2026, TwoDigitYears::LatestPast}, ",",
+                                 CivilDate{2026, 12, 12}};
+    EXPECT_EQ(showsPlainLayout(c.rows, columnsByContent(c.rows, rules)), c.plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, PlainLayout,
+    testing::Values(
+        PlainCase{"TwoDates", {{"01.09.2005", "31.08.2010"}, {"2010-09-01", "по н.в."}}, true},
+        PlainCase{"MistypedCoefficient", {{"01.09.2005", "31.08.2010", "1,5"}, {"01.09.2010", "31.08.2012", "abc"}},
+                  true},
+        PlainCase{"OurOutputPaddedBySpreadsheet",
+                  {{"15.01.10", "20.03.11", "01л02м05д", ""}, {"01.01.10", "01.02.10", "1,5", "00л01м15д"}}, true},
+        PlainCase{"OneWideRowIsItsOwnFault",
+                  {{"01.09.2005", "31.08.2010"}, {"01.09.2010", "31.08.2012", "1", "2"}, {"01.09.2012", "31.08.2014"}},
+                  true},
+        PlainCase{"RowNumbersAfterTheDates",
+                  {{"01.09.2005", "31.08.2010", "1"}, {"01.09.2010", "31.08.2012", "2"}}, false},
+        PlainCase{"RowNumbersFirst", {{"1", "01.09.2005", "31.08.2010"}, {"2", "01.09.2010", "31.08.2012"}}, false},
+        PlainCase{"NotesAfterTheCoefficient",
+                  {{"01.09.2005", "31.08.2010", "1,5", "учитель"}, {"01.09.2010", "31.08.2012", "", "завуч"}}, false},
+        PlainCase{"NoDates", {{"a", "b"}, {"c", "d"}}, false}),
+    [](const testing::TestParamInfo<PlainCase>& info) { return info.param.name; });
+
+} // namespace
