@@ -154,6 +154,9 @@ TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context
         row.end = endCell.text;
         row.coefficient = coefficientCell(cell(fields, columns, ColumnRole::Coefficient), context);
         row.note = noteCell(fields, columns);
+        // Nothing the list keeps, such as a line of a summary by people.
+        if (isBlank(row))
+            continue;
         result.rows.append(row);
         if (result.twoDigitYearNote.isEmpty() && (start.twoDigitYear || endCell.twoDigitYear)) {
             const bool inStart = start.twoDigitYear;

@@ -22,8 +22,8 @@ struct TableRows {
 
 // Cells as they come; dates that read are put in the date field's form and
 // a coefficient written with the other decimal separator gets the user's
-// one. A cell that does not read is kept as it is. Blank lines and total
-// lines as the command line writes them are passed over.
+// one. A cell that does not read is kept as it is. Lines with no date and
+// no note, and total lines as the command line writes them, are passed over.
 TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context);
 
 // The text split into records and fields by the table reader.

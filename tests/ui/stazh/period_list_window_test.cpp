@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "decimal_comma_locale.h"
 #include "workbook_fixtures.h"
@@ -101,6 +102,41 @@ QString runTool(const QString& program, const QStringList& arguments)
     process.waitForFinished(30000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+// The command line as a user runs it, in a Russian locale, on the text
+// given as its standard input or on the arguments' files.
+struct ToolRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun runCommandLine(const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(CLI_PROGRAM), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The period on the command line's last «Итого» line.
+QString commandLineTotal(const QString& output)
+{
+    const QStringList lines = output.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")), Qt::SkipEmptyParts);
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+        if (line->contains(QStringLiteral("Итого")))
+            return line->section(QRegularExpression(QStringLiteral("[;\t]")), -1);
+    return {};
+}
+
+// The window's rules on the command line: the last day counted, shared days once.
+const QStringList kWindowRules{QStringLiteral("-i"), QStringLiteral("--merge-overlaps")};
 
 PeriodRow row(const QString& start, const QString& end, const QString& coefficient,
               const QString& note, bool untilNow = false)
@@ -286,6 +322,50 @@ private slots:
         QGuiApplication::clipboard()->setText(text);
         pressKey(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(window->model()->rows(), rows);
+    }
+
+    // The same text pasted into the window and given to the command line
+    // counts every row, to the same total.
+    void readsAsTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a decimal point and a decimal comma") << QStringLiteral(
+            "01.09.2005\t31.08.2010\t1.5\n"
+            "01.09.2010\t31.08.2011\t1,5\n");
+        QTest::newRow("no-break and thin spaces around cells") << QStringLiteral(
+            "\u00A001.09.2005\u00A0\t\u2009 31.08.2010 \t 1,5\u202F\n"
+            "01.09.2010\u2007\t31.08.2011\u00A0\u00A0\n");
+        QTest::newRow("dates with a time of day") << QStringLiteral(
+            "01.09.2005 0:00:00\t2010-08-31T00:00\n"
+            "2010-09-01 12:30\t31.08.2011 23:59:59.000\n");
+        QTest::newRow("every way of writing until now") << QStringLiteral(
+            "01.01.2015\tн.в.\n01.01.2016\tпо н.в.\n01.01.2017\tпо наст. время\n"
+            "01.01.2018\tНАСТ. ВР.\n01.01.2019\tпо настоящее время\n01.01.2020\tНастоящее время\n");
+        QTest::newRow("two-digit years") << QStringLiteral(
+            "01.09.98\t31.08.05\n01.09.05\t31.08.10\n01.09.63\t31.08.64\n");
+        QTest::newRow("HR headings") << QStringLiteral(
+            "Организация\tДолжность\tДата приема\tДата увольнения\n"
+            "школа\tучитель\t01.09.1998\t31.08.2005\n"
+            "гимназия\tзавуч\t01.09.2005\tпо наст. время\n");
+        QTest::newRow("an old Стаж column and a total line") << QStringLiteral(
+            "Начало\tКонец\tКоэф.\tСтаж\n"
+            "01.09.2005\t31.08.2010\t1,5\t99л00м00д\n"
+            "Итого\t\t\t99л00м00д\n");
+    }
+
+    void readsAsTheCommandLine()
+    {
+        QFETCH(QString, text);
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->pasteText(text);
+        const int rows = window->model()->rowCount();
+        QCOMPARE(control<QLabel>(*window, "countedText")->text(),
+                 QStringLiteral("Учтено периодов: %1 из %1").arg(rows));
+
+        const ToolRun run = runCommandLine(kWindowRules + QStringList{QStringLiteral("--total")}, text.toUtf8());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(totalShown(*window), commandLineTotal(run.out));
     }
 
     void overlapsAreMarked()
@@ -657,6 +737,70 @@ private slots:
         QVERIFY(!opened->isModified());
     }
 
+    // The command line's own output opens as the periods it counted, to its
+    // total: its lines with their «Стаж» and «Итого», as CSV or as a workbook.
+    void opensTheCommandLinesOutput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("total, CSV") << QStringList{QStringLiteral("--total")} << QStringLiteral("итог.csv");
+        QTest::newRow("total, workbook") << QStringList{QStringLiteral("--total")} << QStringLiteral("итог.xlsx");
+        QTest::newRow("summary, workbook") << QStringList{QStringLiteral("--summary")} << QStringLiteral("сводка.xlsx");
+    }
+
+    void opensTheCommandLinesOutput()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        QTemporaryDir folder;
+        const QString source = folder.filePath(QStringLiteral("стаж.csv"));
+        QFile file(source);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("ФИО;Дата приема;Дата увольнения;Коэф.;Должность\n"
+                   "Петрова;01.09.2005;31.08.2010;1.5;учитель\n"
+                   "Петрова;01.06.2010;по н.в.;;завуч\n");
+        file.close();
+        const ToolRun counted = runCommandLine(kWindowRules + QStringList{QStringLiteral("--total"), source});
+        QVERIFY2(counted.exitCode == 0, qPrintable(counted.err));
+
+        const QString path = folder.filePath(output);
+        const ToolRun run = runCommandLine(kWindowRules + arguments + QStringList{source, QStringLiteral("-o"), path});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const auto window = openWindow();
+        QVERIFY(window);
+        // The summary's workbook has the periods first, then «Сводка».
+        QCOMPARE(window->openFile(path, 0), QString());
+        QCOMPARE(window->model()->rowCount(), 2);
+        QCOMPARE(control<QLabel>(*window, "countedText")->text(), QStringLiteral("Учтено периодов: 2 из 2"));
+        QCOMPARE(control<QLineEdit>(*window, "personEdit")->text(), QStringLiteral("Петрова"));
+        QCOMPARE(totalShown(*window), commandLineTotal(counted.out));
+    }
+
+    // The window's file and its copied rows are tables the command line
+    // reads without a fault, to the window's total.
+    void commandLineReadsWhatTheWindowWrites()
+    {
+        QTemporaryDir folder;
+        const auto window = openWindow();
+        QVERIFY(window);
+        control<QLineEdit>(*window, "personEdit")->setText(QStringLiteral("Петрова Анна"));
+        window->pasteText(QStringLiteral("01.09.2005\t31.08.2010\t1.5\tшкола; «лицей» \"№ 5\"\n"
+                                         "01.06.2010\tпо н.в.\t1\tзавуч\n"
+                                         "01.09.98\t31.08.99\t\tвуз\n"));
+        QCOMPARE(control<QLabel>(*window, "countedText")->text(), QStringLiteral("Учтено периодов: 3 из 3"));
+        const QString path = folder.filePath(QStringLiteral("список.csv"));
+        QCOMPARE(window->saveFile(path), QString());
+
+        const ToolRun fromFile = runCommandLine(kWindowRules + QStringList{QStringLiteral("--total"), path});
+        QVERIFY2(fromFile.exitCode == 0, qPrintable(fromFile.err));
+        QCOMPARE(commandLineTotal(fromFile.out), totalShown(*window));
+
+        const ToolRun fromClipboard =
+            runCommandLine(kWindowRules + QStringList{QStringLiteral("--total")}, window->copiedText().toUtf8());
+        QVERIFY2(fromClipboard.exitCode == 0, qPrintable(fromClipboard.err));
+        QCOMPARE(commandLineTotal(fromClipboard.out), totalShown(*window));
+    }
+
     void opensWindows1251()
     {
         QTemporaryDir folder;
@@ -717,6 +861,17 @@ private slots:
         QVERIFY(window);
         QVERIFY(!window->openFile(folder.filePath(QStringLiteral("нет.csv"))).isEmpty());
         QCOMPARE(window->model()->rowCount(), 1);
+
+        // The command line's summary has people, not periods: once opened as
+        // blank rows in place of the list.
+        const QString summary = folder.filePath(QStringLiteral("сводка.csv"));
+        QFile file(summary);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("ФИО;Периодов;Стаж;Дней в пересечениях\nПетрова;2;23л09м13д;0\n");
+        file.close();
+        window->pasteText(QStringLiteral("01.09.2005\t31.08.2010\n"));
+        QCOMPARE(window->openFile(summary), QStringLiteral("В файле «сводка.csv» нет периодов"));
+        QCOMPARE(window->model()->rows(), (PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "")}));
     }
 
     void xlsxHasDateCellsAndTheTotal()
