@@ -2,6 +2,7 @@
 
 #include "csv_writer.h"
 #include "overlap_list.h"
+#include "people_summary.h"
 #include "period_words.h"
 #include "record_total.h"
 #include "report_quote.h"
@@ -19,10 +20,8 @@ namespace srokoved::cli {
 
 namespace {
 
-constexpr std::string_view kTotalLabel = "Итого";
+constexpr std::string_view kTotalLabel = kSummaryEveryoneLabel;
 constexpr std::string_view kResultHeader = "Стаж";
-constexpr std::string_view kPersonHeader = "Сотрудник";
-constexpr std::array<std::string_view, 3> kSummaryHeaders{"Периодов", "Стаж", "Дней в пересечениях"};
 
 bool isBlank(char c)
 {
@@ -608,19 +607,22 @@ void BatchRun::writeTotalLine(std::string_view person, const std::optional<Perio
     out_.writeLine(line);
 }
 
+SummaryColumns BatchRun::summaryColumns() const
+{
+    SummaryColumns columns;
+    if (!personHeader_.empty())
+        columns.personHeader = personHeader_;
+    if (byNumber_)
+        columns.nameHeader = nameHeader_;
+    return columns;
+}
+
 void BatchRun::writeSummaryLine(std::string_view person, std::size_t periods, const std::optional<Period>& total,
                                 std::int64_t daysMoreThanOnce)
 {
-    const std::string count = numberText(periods);
-    const std::string totalText = total ? formatPeriod(*total) : std::string();
-    const std::string days = std::to_string(daysMoreThanOnce);
-    if (byNumber_) {
-        const std::array<std::string_view, 5> cells{person, nameOf(person), count, totalText, days};
-        out_.writeLine(csvRecordText(cells, *delimiter_));
-        return;
-    }
-    const std::array<std::string_view, 4> cells{person, count, totalText, days};
-    out_.writeLine(csvRecordText(cells, *delimiter_));
+    const PersonFigures figures{person, byNumber_ ? nameOf(person) : std::string_view(), periods, total,
+                                daysMoreThanOnce};
+    out_.writeLine(summaryLine(summaryColumns(), figures).csvText(*delimiter_));
 }
 
 void BatchRun::writePeople()
@@ -669,18 +671,8 @@ ExitStatus BatchRun::finish()
         return kExitBadUsage;
     if (!delimiter_)
         delimiter_ = ';';
-    if (options_.summary) {
-        const std::string_view person = personHeader_.empty() ? kPersonHeader : std::string_view(personHeader_);
-        if (byNumber_) {
-            const std::array<std::string_view, 5> cells{person, nameHeader_, kSummaryHeaders[0],
-                                                        kSummaryHeaders[1], kSummaryHeaders[2]};
-            out_.writeLine(csvRecordText(cells, *delimiter_));
-        } else {
-            const std::array<std::string_view, 4> cells{person, kSummaryHeaders[0], kSummaryHeaders[1],
-                                                        kSummaryHeaders[2]};
-            out_.writeLine(csvRecordText(cells, *delimiter_));
-        }
-    }
+    if (options_.summary)
+        out_.writeLine(summaryHeader(summaryColumns()).csvText(*delimiter_));
     if (gathering_ || (!started_ && (options_.summary || options_.withTotal)))
         writePeople();
     return anyFailed_ ? kExitFailedInput : kExitOk;

@@ -9,6 +9,7 @@
 #include "exit_status.h"
 #include "overlaps.h"
 #include "people_records.h"
+#include "people_summary.h"
 #include "period_length.h"
 #include "plain_row.h"
 #include "platform.h"
@@ -103,6 +104,7 @@ private:
     void writeRow(std::string_view text, char delimiter, const Period* period);
     void writePeople();
     void writeTotalLine(std::string_view person, const std::optional<Period>& total);
+    SummaryColumns summaryColumns() const;
     void writeSummaryLine(std::string_view person, std::size_t periods, const std::optional<Period>& total,
                           std::int64_t daysMoreThanOnce);
     void reportUncounted(std::span<const std::size_t> lines, std::span<const PeriodLength> lengths);

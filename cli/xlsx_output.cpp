@@ -1,13 +1,13 @@
 #include "xlsx_output.h"
 
 #include "cell_reading.h"
+#include "people_summary_sheet.h"
 #include "sheet_run.h"
 #include "text_encoding.h"
 #include "workbook_reader.h"
 #include "xlsx_writer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::string_view kTotalLabel = "Итого";
 constexpr std::string_view kResultHeader = "Стаж";
-const SheetRow kLengthHeaders{SheetCell::ofText("Лет"), SheetCell::ofText("Месяцев"), SheetCell::ofText("Дней")};
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -43,25 +42,6 @@ struct CapturedRun {
     ExitStatus status = kExitOk;
     std::string text;
 };
-
-// "06л08м09д" as its three numbers.
-std::optional<SheetRow> lengthCells(std::string_view text)
-{
-    SheetRow cells;
-    for (const std::string_view unit : {std::string_view("л"), std::string_view("м"), std::string_view("д")}) {
-        std::size_t digits = 0;
-        double value = 0;
-        while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
-            value = value * 10 + (text[digits++] - '0');
-        if (digits == 0 || !text.substr(digits).starts_with(unit))
-            return std::nullopt;
-        cells.push_back(SheetCell::ofNumber(value));
-        text.remove_prefix(digits + unit.size());
-    }
-    if (!text.empty())
-        return std::nullopt;
-    return cells;
-}
 
 class SheetAssembler {
 public:
@@ -125,48 +105,29 @@ public:
             }
             const std::string_view result = fields.back();
             row.push_back(result.empty() ? SheetCell() : SheetCell::ofText(std::string(result)));
-            if (index == 0 && result == kResultHeader)
-                row.insert(row.end(), kLengthHeaders.begin(), kLengthHeaders.end());
-            else if (const auto lengths = lengthCells(result))
-                row.insert(row.end(), lengths->begin(), lengths->end());
+            const std::optional<SheetRow> added =
+                index == 0 && result == kResultHeader ? periodNumberHeaders() : periodNumberCells(result);
+            if (added)
+                row.insert(row.end(), added->begin(), added->end());
             sheet.rows.push_back(std::move(row));
         }
         sheet.widths.assign(resultColumn + 4, 12);
         return sheet;
     }
 
-    // Person, periods, «Стаж» and its three numbers, days in overlaps.
+    // The summary run's lines, each as the summary sheet takes it.
     static WrittenSheet summary(std::string_view text, char delimiter)
     {
-        WrittenSheet sheet{"Сводка", {}, {}, {24, 10, 12, 8, 8, 8, 12}};
+        std::vector<SummaryLine> lines;
         CsvReader reader(text, delimiter);
         CsvRecord record;
         while (reader.next(record)) {
-            const auto fields = record.fields();
-            if (fields.size() != 4)
-                continue;
-            const bool header = sheet.rows.empty();
-            SheetRow row{SheetCell::ofText(std::string(fields[0]))};
-            const auto number = [&](std::string_view field) {
-                double value = 0;
-                const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-                return header || error != std::errc() || end != field.data() + field.size()
-                           ? SheetCell::ofText(std::string(field))
-                           : SheetCell::ofNumber(value);
-            };
-            row.push_back(number(fields[1]));
-            row.push_back(fields[2].empty() ? SheetCell() : SheetCell::ofText(std::string(fields[2])));
-            if (header) {
-                row.insert(row.end(), kLengthHeaders.begin(), kLengthHeaders.end());
-            } else if (const auto lengths = lengthCells(fields[2])) {
-                row.insert(row.end(), lengths->begin(), lengths->end());
-            } else {
-                row.resize(row.size() + 3);
-            }
-            row.push_back(number(fields[3]));
-            sheet.rows.push_back(std::move(row));
+            SummaryLine& line = lines.emplace_back();
+            for (const std::string_view field : record.fields())
+                if (line.size < line.cells.size())
+                    line.cells[line.size++] = field;
         }
-        return sheet;
+        return summarySheet(lines);
     }
 
 private:

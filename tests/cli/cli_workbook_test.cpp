@@ -232,6 +232,27 @@ TEST(CliWorkbook, WrittenBackAsAWorkbookThatSums)
                                          number(18), number(0)}));
 }
 
+// With a personnel number the summary has the name beside it: five columns,
+// which the summary sheet keeps rather than dropping every line.
+TEST(CliWorkbook, SummarySheetWithNumberAndName)
+{
+    const TempFile csv("numbered.csv", "Таб. №;ФИО;Начало;Конец\n"
+                                       "7;Иванов Иван;01.01.2001;31.12.2001\n"
+                                       "8;Иванов Иван;01.01.2002;31.12.2002\n");
+    const TempFile out("out.xlsx", "");
+    const CliRun run = runCli({"--summary", "-i", "-o", out.path(), csv.path()}, "", kRussian);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const srokoved::WorkbookReading reading = srokoved::readWorkbookFile(out.path());
+    ASSERT_EQ(reading.status, srokoved::WorkbookStatus::Read) << reading.detail;
+    ASSERT_EQ(reading.workbook.sheets.size(), 2u);
+    const auto& rows = reading.workbook.sheets[1].rows;
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (SheetRow{text("Таб. №"), text("ФИО"), text("Периодов"), text("Стаж"), text("Лет"),
+                                 text("Месяцев"), text("Дней"), text("Дней в пересечениях")}));
+    EXPECT_EQ(rows[2], (SheetRow{text("8"), text("Иванов Иван"), number(1), text("01л00м00д"), number(1), number(0),
+                                 number(0), number(0)}));
+}
+
 // A text table written as a workbook: its dates and numbers typed as the
 // one cell reading reads them; and -o FILE.csv the same bytes as standard
 // output would have.
