@@ -9,6 +9,8 @@
 #include "PeriodListFile.h"
 #include "PeriodListModel.h"
 #include "PeriodTableView.h"
+#include "PeopleInTable.h"
+#include "PersonChooserDialog.h"
 #include "ProgramSkin.h"
 #include "RowFaultText.h"
 #include "ShownTextAccessible.h"
@@ -180,6 +182,9 @@ void PeriodListWindow::connectActions()
     connect(actionExportXlsx, &QAction::triggered, this, &PeriodListWindow::exportXlsxWithDialog);
     connect(actionExportPdf, &QAction::triggered, this, &PeriodListWindow::exportPdfWithDialog);
     connect(actionPrint, &QAction::triggered, this, &PeriodListWindow::printWithPreview);
+    connect(actionPeopleSummary, &QAction::triggered, this, &PeriodListWindow::exportPeopleSummaryWithDialog);
+    // There is nobody to sum up until a table is opened or pasted.
+    actionPeopleSummary->setEnabled(false);
     connect(actionClose, &QAction::triggered, this, &QWidget::close);
 
     connect(model_, &PeriodListModel::counted, this, &PeriodListWindow::showCount);
@@ -331,11 +336,18 @@ void PeriodListWindow::pasteRows()
 // a new list starts with, is replaced by them.
 void PeriodListWindow::pasteText(const QString& text)
 {
-    const TableRows pasted = rowsFromTable(readTextTable(text, '\t'), model_->context());
-    if (pasted.rows.isEmpty()) {
+    const TableRows table = rowsFromTable(readTextTable(text, '\t'), model_->context());
+    if (table.rows.isEmpty()) {
         statusLine->showMessage(QStringLiteral("В буфере обмена нет строк для вставки"));
         return;
     }
+    const std::optional<PersonChoice> choice = choosePerson(table);
+    if (!choice) {
+        statusLine->showMessage(QStringLiteral("Вставка отменена: сотрудник не выбран"));
+        return;
+    }
+    keepTable(table, {});
+    const TableRows& pasted = choice->rows;
     const QModelIndex current = periodTable->currentIndex();
     int at = current.isValid() ? current.row() + 1 : model_->rowCount();
     QUndoStack* undoStack = model_->undoStack();
@@ -346,7 +358,7 @@ void PeriodListWindow::pasteText(const QString& text)
     }
     model_->pasteRows(at, pasted.rows);
     undoStack->endMacro();
-    if (personEdit->text().trimmed().isEmpty())
+    if (choice->outOfSeveral || personEdit->text().trimmed().isEmpty())
         personEdit->setText(pasted.person);
     selectRows(at, static_cast<int>(pasted.rows.size()));
     QString done = QStringLiteral("Вставлено строк: %1").arg(pasted.rows.size());
@@ -416,12 +428,17 @@ QString PeriodListWindow::openFile(const QString& path, std::optional<int> sheet
     }
     if (opened.rows.isEmpty())
         return QStringLiteral("В файле «%1» нет периодов").arg(QFileInfo(path).fileName());
-    model_->resetRows(opened.rows);
-    personEdit->setText(opened.person);
-    savedPerson_ = opened.person;
+    const std::optional<PersonChoice> choice = choosePerson(opened);
+    if (!choice)
+        return QStringLiteral("Сотрудник не выбран: «%1» не открыт").arg(QFileInfo(path).fileName());
+    keepTable(opened, path);
+    model_->resetRows(choice->rows.rows);
+    personEdit->setText(choice->rows.person);
+    savedPerson_ = choice->rows.person;
     // Saving writes the list's own CSV form: never over the workbook it
-    // came from, so a workbook leaves the list without a file to save to.
-    filePath_ = workbook ? QString() : path;
+    // came from, nor over a table of several persons, which would lose all
+    // but one of them; either leaves the list without a file to save to.
+    filePath_ = workbook || choice->outOfSeveral ? QString() : path;
     updateTitle();
     focusFirstCell();
     return {};
@@ -455,6 +472,35 @@ QString PeriodListWindow::exportXlsxFile(const QString& path) const
 QString PeriodListWindow::exportPdfFile(const QString& path) const
 {
     return exportPdf(countedList(), path);
+}
+
+QString PeriodListWindow::exportPeopleSummaryFile(const QString& path) const
+{
+    if (lastTable_.rows.isEmpty())
+        return QStringLiteral("Сводка по всем: сначала откройте или вставьте таблицу сотрудников");
+    return writePeopleSummary(peopleSummary(lastTable_, model_->context(), model_->rules()), path);
+}
+
+// The rows of the one person the user picks out of a table of several;
+// the table as it is when it holds one person or none; nothing when the
+// user cancels.
+std::optional<PeriodListWindow::PersonChoice> PeriodListWindow::choosePerson(const TableRows& table)
+{
+    const std::vector<srokoved::PersonGroup> groups = personGroups(table);
+    if (groups.size() < 2)
+        return PersonChoice{table, false};
+    PersonChooserDialog dialog(groups, table.persons.byNumber, this);
+    dialog.useFont(font());
+    if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
+        return std::nullopt;
+    return PersonChoice{rowsOfPerson(table, groups[*dialog.chosen()]), true};
+}
+
+void PeriodListWindow::keepTable(const TableRows& table, const QString& path)
+{
+    lastTable_ = table;
+    lastTablePath_ = path;
+    actionPeopleSummary->setEnabled(true);
 }
 
 void PeriodListWindow::closeEvent(QCloseEvent* event)
@@ -527,6 +573,25 @@ void PeriodListWindow::exportPdfWithDialog()
                                     QStringLiteral("Документы PDF (*.pdf)"), QStringLiteral("pdf"));
     if (!path.isEmpty())
         reportFailure(exportPdfFile(path));
+}
+
+void PeriodListWindow::exportPeopleSummaryWithDialog()
+{
+    const QString csvFilter = QStringLiteral("Таблицы CSV (*.csv)");
+    const QString xlsxFilter = QStringLiteral("Книги Excel (*.xlsx)");
+    // Next to the table summed up; a pasted one has no place of its own.
+    const QFileInfo table(lastTablePath_.isEmpty() ? QStringLiteral("стаж.csv") : lastTablePath_);
+    QString chosenFilter = xlsxFilter;
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сводка по всем сотрудникам"),
+                                                table.path() + u'/' + table.completeBaseName() +
+                                                    QStringLiteral(" — сводка.xlsx"),
+                                                xlsxFilter + QStringLiteral(";;") + csvFilter, &chosenFilter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += chosenFilter == csvFilter ? QStringLiteral(".csv") : QStringLiteral(".xlsx");
+    if (reportFailure(exportPeopleSummaryFile(path)))
+        statusLine->showMessage(QStringLiteral("Сводка по всем записана в «%1»").arg(QFileInfo(path).fileName()));
 }
 
 void PeriodListWindow::printWithPreview()

@@ -4,6 +4,7 @@
 // XLSX and PDF, printed.
 
 #include "CountedList.h"
+#include "TableRows.h"
 #include "ui_PeriodListWindow.h"
 
 #include <QMainWindow>
@@ -37,6 +38,9 @@ public:
     QString saveFile(const QString& path);
     QString exportXlsxFile(const QString& path) const;
     QString exportPdfFile(const QString& path) const;
+    // Every person of the table last opened or pasted, as the command
+    // line's summary gives them, counted by the window's settings.
+    QString exportPeopleSummaryFile(const QString& path) const;
     // Opens the file and shows what went wrong, if anything.
     bool openAndReport(const QString& path);
 
@@ -59,6 +63,12 @@ private:
     void showCurrentRowState();
     void updateTitle();
     std::optional<int> chooseSheet(const srokoved::Workbook& workbook, std::optional<int> sheet);
+    struct PersonChoice {
+        TableRows rows;
+        bool outOfSeveral = false;  // the user picked the person
+    };
+    std::optional<PersonChoice> choosePerson(const TableRows& table);
+    void keepTable(const TableRows& table, const QString& path);
     void focusFirstCell();
     void selectRows(int first, int count);
 
@@ -72,6 +82,7 @@ private:
     bool saveWithDialog();
     void exportXlsxWithDialog();
     void exportPdfWithDialog();
+    void exportPeopleSummaryWithDialog();
     void printWithPreview();
 
     // Shows the failure, if any; true when there was none.
@@ -82,4 +93,7 @@ private:
     PeriodListModel* model_;
     QString filePath_;
     QString savedPerson_;
+    // The whole table, all its persons, for the summary.
+    TableRows lastTable_;
+    QString lastTablePath_;  // empty for a paste
 };

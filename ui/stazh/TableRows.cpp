@@ -128,6 +128,7 @@ TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context
     const auto& first = cells.rows()[static_cast<std::size_t>(lines.front())];
     TableColumns columns;
     const bool header = srokoved::isHeaderRow(first, rules.dates);
+    const qsizetype headerLine = lines.front();
     if (header) {
         columns = srokoved::columnsNamedBy(first);
         lines.erase(lines.begin());
@@ -139,6 +140,14 @@ TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context
     }
 
     TableRows result;
+    TablePersons& persons = result.persons;
+    persons.named = columns[ColumnRole::Person].has_value();
+    persons.byNumber =
+        persons.named && columns[ColumnRole::Name] && columns[ColumnRole::Name] != columns[ColumnRole::Person];
+    if (header) {
+        persons.personHeader = cell(table[headerLine], columns, ColumnRole::Person);
+        persons.nameHeader = persons.byNumber ? cell(table[headerLine], columns, ColumnRole::Name) : QString();
+    }
     for (const qsizetype line : lines) {
         if (srokoved::isTotalRow(cells.rows()[static_cast<std::size_t>(line)], columns))
             continue;
@@ -158,6 +167,8 @@ TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context
         if (isBlank(row))
             continue;
         result.rows.append(row);
+        persons.personCells.append(cell(fields, columns, ColumnRole::Person));
+        persons.nameCells.append(persons.byNumber ? cell(fields, columns, ColumnRole::Name) : QString());
         if (result.twoDigitYearNote.isEmpty() && (start.twoDigitYear || endCell.twoDigitYear)) {
             const bool inStart = start.twoDigitYear;
             const QString typed = inStart ? cell(fields, columns, ColumnRole::Start) : end;

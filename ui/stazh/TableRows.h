@@ -12,9 +12,20 @@
 
 using TextTable = QList<QStringList>;
 
+// Whose each row is, as the command line's per-person totals see it.
+struct TablePersons {
+    bool named = false;     // the table has a person column
+    bool byNumber = false;  // the person is a personnel number, the name beside it
+    QString personHeader;   // the header's cells of those columns; empty without a header
+    QString nameHeader;
+    QStringList personCells;  // one per row
+    QStringList nameCells;    // one per row, with byNumber
+};
+
 struct TableRows {
     PeriodRows rows;
     QString person;  // from a person column, the first name found
+    TablePersons persons;
     // A two-digit year read as the latest past one, worded once for the
     // whole table; empty when there is none.
     QString twoDigitYearNote;
