@@ -60,7 +60,9 @@ std::vector<srokoved::SummaryLine> peopleSummary(const TableRows& table, const R
     srokoved::SummaryColumns columns;
     if (!personHeader.empty())
         columns.personHeader = personHeader;
-    if (table.persons.byNumber)
+    // The name beside the number where a header named both columns, as
+    // the command line's summary has it.
+    if (table.persons.byNumber && !personHeader.empty())
         columns.nameHeader = nameHeader;
 
     std::vector<srokoved::SummaryLine> lines{srokoved::summaryHeader(columns)};
