@@ -1,7 +1,8 @@
 #pragma once
-// The calculation sheet «Расчёт стажа»: the person, the date of the
-// calculation, the rules used, the table of periods, the total in figures
-// and in words. Printed, previewed or written as PDF.
+// The calculation sheet «Расчёт стажа»: the organisation, the person, the
+// date of the calculation, the rules used, the table of periods, the total
+// in figures and in words, and the lines to sign it on. Printed, previewed
+// or written as PDF.
 
 #include "CountedList.h"
 

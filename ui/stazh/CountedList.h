@@ -12,6 +12,7 @@
 
 struct CountedList {
     QString person;
+    QString organisation;  // the sheet's line «Организация», left out when empty
     PeriodRows rows;
     ListCount count;
     srokoved::CountingRules rules;

@@ -47,6 +47,7 @@ namespace {
 const QString kLastDayIncludedKey = QStringLiteral("periodList/lastDayIncluded");
 const QString kOverlapsCountOnceKey = QStringLiteral("periodList/overlapsCountOnce");
 const QString kCountOnKey = QStringLiteral("periodList/countOn");
+const QString kOrganisationKey = QStringLiteral("periodList/organisation");
 // The window's title, and the caption of its own message boxes: the user
 // sees which window asks, not the main window's program title.
 const QString kWindowTitle = QStringLiteral("Стаж по периодам");
@@ -126,7 +127,7 @@ bool PeriodListWindow::isModified() const
 
 CountedList PeriodListWindow::countedList() const
 {
-    return {personEdit->text(), model_->rows(), model_->count(), model_->rules(),
+    return {personEdit->text(), organisationEdit->text(), model_->rows(), model_->count(), model_->rules(),
             model_->context()};
 }
 
@@ -195,6 +196,9 @@ void PeriodListWindow::connectActions()
     connect(lastDayIncluded, &QCheckBox::toggled, this, &PeriodListWindow::applyOptions);
     connect(overlapsCountOnce, &QCheckBox::toggled, this, &PeriodListWindow::applyOptions);
     connect(countOnEdit, &QLineEdit::editingFinished, this, &PeriodListWindow::applyCountOn);
+    // The clerk's organisation is the same from one person to the next.
+    connect(organisationEdit, &QLineEdit::textChanged, this,
+            [](const QString& text) { QSettings().setValue(kOrganisationKey, text); });
     connect(statusLine, &QStatusBar::messageChanged, this, [this] { announceShownTextChange(statusLine); });
 }
 
@@ -208,6 +212,8 @@ void PeriodListWindow::loadOptions()
     model_->setRules({lastDayIncluded->isChecked(), overlapsCountOnce->isChecked()});
     countOnEdit->setText(settings.value(kCountOnKey).toString());
     applyCountOn();
+    const QSignalBlocker blockOrganisation(organisationEdit);
+    organisationEdit->setText(settings.value(kOrganisationKey).toString());
 }
 
 // A date typed in full counts стаж on it; an empty field counts on today.

@@ -233,6 +233,8 @@ private slots:
         pressKey(Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), control(*window, "personEdit"));
         pressKey(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control(*window, "organisationEdit"));
+        pressKey(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), control(*window, "lastDayIncluded"));
         pressKey(Qt::Key_Space);
         QVERIFY(!control<QCheckBox>(*window, "lastDayIncluded")->isChecked());

@@ -1,0 +1,302 @@
+// The calculation sheet on paper: its layout over lists short and long,
+// with long notes and names, and the organisation field behind its line.
+
+#include "ListCount.h"
+#include "PeriodListWindow.h"
+#include "SheetLayout.h"
+#include "WindowTestMain.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QLineEdit>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+PeriodRow period(const QString& note, const QString& start = QStringLiteral("01.01.2000"),
+                 const QString& end = QStringLiteral("31.12.2000"))
+{
+    return PeriodRow{start, end, false, QStringLiteral("1,0"), note};
+}
+
+CountedList countedList(PeriodRows rows, const QString& person = QStringLiteral("Иванов Иван Иванович"),
+                        const QString& organisation = QString())
+{
+    CountedList list;
+    list.person = person;
+    list.organisation = organisation;
+    list.rows = std::move(rows);
+    list.context = RowReadingContext::current();
+    list.count = countList(list.rows, list.context, list.rules);
+    return list;
+}
+
+// Words of every length up to 20 letters, so the lines break at spaces.
+QString longNote(qsizetype length)
+{
+    QString note;
+    for (int word = 1; note.size() < length; ++word)
+        note += QString(word % 20 + 1, QChar(u'а' + word % 32)) + u' ';
+    return note.left(length);
+}
+
+PeriodRows rowsWithNotes(int count)
+{
+    PeriodRows rows;
+    for (int i = 0; i < count; ++i)
+        rows.append(period(QStringLiteral("место работы %1").arg(i + 1)));
+    return rows;
+}
+
+QString withoutSpaces(QString text)
+{
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+// The sheet laid out on an A4 PDF page with the export's margins.
+class LaidOutSheet {
+public:
+    explicit LaidOutSheet(const CountedList& list, const QPageSize& size = QPageSize(QPageSize::A4))
+        : writer_(&sink_)
+    {
+        writer_.setResolution(1200);
+        writer_.setPageSize(size);
+        writer_.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
+        area_ = QRectF(0, 0, writer_.width(), writer_.height());
+        layOutSheet(list, &writer_, area_, [this](const SheetPage& page) { pages_.push_back(page); });
+    }
+
+    const std::vector<SheetPage>& pages() const { return pages_; }
+    const QRectF& area() const { return area_; }
+    const QPaintDevice* device() const { return &writer_; }
+
+    std::vector<SheetBlock> blocks(SheetPart part) const
+    {
+        std::vector<SheetBlock> found;
+        for (const SheetPage& page : pages_)
+            for (const SheetBlock& block : page.blocks)
+                if (block.part == part)
+                    found.push_back(block);
+        return found;
+    }
+
+    int pageOf(SheetPart part) const
+    {
+        for (const SheetPage& page : pages_)
+            for (const SheetBlock& block : page.blocks)
+                if (block.part == part)
+                    return page.number;
+        return 0;
+    }
+
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const SheetPage& page : pages_)
+            for (const SheetText& text : page.texts)
+                all.append(text.text);
+        return all;
+    }
+
+    // The lines under the column's header text, page after page.
+    QString column(const QString& title) const
+    {
+        QString shown;
+        for (const SheetPage& page : pages_) {
+            const auto header = std::find_if(page.texts.begin(), page.texts.end(),
+                                             [&](const SheetText& text) { return text.text == title; });
+            if (header == page.texts.end())
+                continue;
+            for (const SheetText& text : page.texts)
+                if (&text != &*header && text.rect.left() == header->rect.left() && text.font == SheetFont::Body)
+                    shown += text.text;
+        }
+        return shown;
+    }
+
+private:
+    QBuffer sink_;
+    QPdfWriter writer_;
+    QRectF area_;
+    std::vector<SheetPage> pages_;
+};
+
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CountedList)
+
+class CalculationSheetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(settingsFolder_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+    }
+
+    // What holds for any list: everything on the page and unclipped, the
+    // header heading every page of the table, rows whole and in order, the
+    // total and the signature together after them, every note in full.
+    void layoutRules_data()
+    {
+        QTest::addColumn<CountedList>("list");
+        QTest::addColumn<int>("pages");  // 0: as many as it takes
+        QTest::addColumn<QPageSize::PageSizeId>("paper");
+
+        QTest::newRow("one row") << countedList({period(QStringLiteral("инженер"))}) << 1 << QPageSize::A4;
+        QTest::newRow("1,000 rows") << countedList(rowsWithNotes(1000)) << 0 << QPageSize::A4;
+        QTest::newRow("a note of 500 letters")
+            << countedList({period(QStringLiteral("короткое")), period(longNote(500)), period(QStringLiteral("ещё"))})
+            << 1 << QPageSize::A4;
+        QTest::newRow("a word wider than its cell")
+            << countedList({period(QString(120, u'ж'))}) << 1 << QPageSize::A4;
+        QTest::newRow("long ФИО and organisation")
+            << countedList({period(QStringLiteral("инженер"))}, QString(30, u' ').replace(u' ', QStringLiteral("Длиннофамильная ")),
+                           QStringLiteral("Федеральное государственное бюджетное учреждение ").repeated(8))
+            << 1 << QPageSize::A4;
+        PeriodRows tallRow = rowsWithNotes(30);
+        tallRow.insert(20, period(longNote(9000)));
+        QTest::newRow("a note longer than a page") << countedList(tallRow) << 0 << QPageSize::A4;
+        QTest::newRow("no rows") << countedList({}) << 1 << QPageSize::A4;
+        // A page narrower than the table: the sheet is drawn smaller.
+        QTest::newRow("A6 paper") << countedList(rowsWithNotes(20)) << 0 << QPageSize::A6;
+    }
+
+    void layoutRules()
+    {
+        QFETCH(CountedList, list);
+        QFETCH(int, pages);
+        QFETCH(QPageSize::PageSizeId, paper);
+        const LaidOutSheet sheet(list, QPageSize(paper));
+        if (pages != 0)
+            QCOMPARE(static_cast<int>(sheet.pages().size()), pages);
+
+        int nextRow = 0;
+        bool previousRowAtPageTop = false;
+        for (const SheetPage& page : sheet.pages()) {
+            const QString where = QStringLiteral("page %1").arg(page.number);
+            const QTransform toDevice = QTransform::fromScale(page.scale, page.scale);
+            for (const SheetText& text : page.texts) {
+                QVERIFY2(sheet.area().contains(toDevice.mapRect(text.rect)), qPrintable(where + u' ' + text.text));
+                const QFontMetricsF metrics(sheetFont(text.font), sheet.device());
+                QVERIFY2(metrics.horizontalAdvance(text.text) <= text.rect.width(), qPrintable(where + u' ' + text.text));
+            }
+            double top = sheet.area().top();
+            bool tableBegun = false;
+            for (const SheetBlock& block : page.blocks) {
+                QVERIFY2(sheet.area().contains(toDevice.mapRect(block.rect)), qPrintable(where));
+                QVERIFY2(block.rect.top() >= top - 1e-6, qPrintable(where + QStringLiteral(": blocks overlap")));
+                top = block.rect.bottom();
+                if (block.part == SheetPart::TableHeader)
+                    tableBegun = true;
+                if (block.part != SheetPart::PeriodRow)
+                    continue;
+                QVERIFY2(tableBegun, qPrintable(where + QStringLiteral(": rows without the header above")));
+                // Only a row too long for any page is split: it fills pages
+                // from the top, under the header.
+                const bool pageTop = &block == &page.blocks[1];
+                if (block.continued) {
+                    QCOMPARE(block.row, nextRow - 1);
+                    QVERIFY2(pageTop && previousRowAtPageTop, qPrintable(where));
+                } else {
+                    QCOMPARE(block.row, nextRow++);
+                }
+                previousRowAtPageTop = pageTop;
+            }
+            if (!page.blocks.empty())
+                QVERIFY2(page.blocks.back().part != SheetPart::TableHeader,
+                         qPrintable(where + QStringLiteral(" ends with the header alone")));
+        }
+        QCOMPARE(nextRow, static_cast<int>(list.rows.size()));
+
+        const int last = sheet.pages().back().number;
+        QCOMPARE(sheet.pageOf(SheetPart::Signature), last);
+        QCOMPARE(sheet.blocks(SheetPart::Signature).size(), std::size_t{1});
+        QCOMPARE(sheet.pageOf(SheetPart::Total), last);
+        QVERIFY(sheet.blocks(SheetPart::Total).back().rect.bottom() <=
+                sheet.blocks(SheetPart::Signature).front().rect.top());
+
+        QString notes;
+        for (const PeriodRow& row : list.rows)
+            notes += row.note;
+        QCOMPARE(withoutSpaces(sheet.column(QStringLiteral("Примечание"))), withoutSpaces(notes));
+    }
+
+    void wrappedNoteGrowsItsRow()
+    {
+        const LaidOutSheet sheet(countedList({period(QStringLiteral("короткое")), period(longNote(500))}));
+        const std::vector<SheetBlock> rows = sheet.blocks(SheetPart::PeriodRow);
+        QCOMPARE(rows.size(), std::size_t{2});
+        QVERIFY2(rows[1].rect.height() > 4 * rows[0].rect.height(),
+                 qPrintable(QStringLiteral("%1 against %2").arg(rows[1].rect.height()).arg(rows[0].rect.height())));
+    }
+
+    void organisationLine_data()
+    {
+        QTest::addColumn<QString>("organisation");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("given") << QStringLiteral("ООО «Альфа»") << QStringList{QStringLiteral("Организация: ООО «Альфа»")};
+        QTest::newRow("spaces around") << QStringLiteral("  ООО «Альфа» ")
+                                       << QStringList{QStringLiteral("Организация: ООО «Альфа»")};
+        QTest::newRow("empty") << QString() << QStringList{};
+        QTest::newRow("spaces only") << QStringLiteral("   ") << QStringList{};
+    }
+
+    void organisationLine()
+    {
+        QFETCH(QString, organisation);
+        QFETCH(QStringList, lines);
+        const LaidOutSheet sheet(countedList({period(QStringLiteral("инженер"))}, QStringLiteral("Иванов"), organisation));
+        QCOMPARE(sheet.texts().filter(QRegularExpression(QStringLiteral("^Организация"))), lines);
+    }
+
+    // Typed once, the organisation is there for the next person, in the
+    // next run, and on the sheet above the ФИО.
+    void organisationIsRememberedAndPrinted()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("стаж.pdf"));
+        {
+            PeriodListWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            window.findChild<QLineEdit*>(QStringLiteral("organisationEdit"))->insert(QStringLiteral("ООО «Альфа»"));
+        }
+        PeriodListWindow reopened;
+        QCOMPARE(reopened.findChild<QLineEdit*>(QStringLiteral("organisationEdit"))->text(), QStringLiteral("ООО «Альфа»"));
+        QVERIFY(!reopened.isModified());
+        reopened.pasteText(QStringLiteral("01.01.2000\t31.12.2000\t1\tинженер\n"));
+        QCOMPARE(reopened.exportPdfFile(path), QString());
+        const QString text = runTool(QStringLiteral(PDFTOTEXT_PROGRAM), {path, QStringLiteral("-")});
+        for (const QString& expected : {QStringLiteral("Организация: ООО «Альфа»"), QStringLiteral("Расчёт выполнил:"),
+                                       QStringLiteral("(подпись)"), QStringLiteral("(расшифровка подписи)"),
+                                       QStringLiteral("(дата)")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
+        QVERIFY(text.indexOf(QStringLiteral("Организация")) < text.indexOf(QStringLiteral("ФИО")));
+    }
+
+private:
+    QTemporaryDir settingsFolder_;
+};
+
+SROKOVED_WINDOW_TEST_MAIN(CalculationSheetTest)
+
+#include "calculation_sheet_test.moc"
