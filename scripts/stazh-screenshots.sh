@@ -33,6 +33,12 @@ app=$!
 # outside a UTF-8 locale.
 window=$(xdotool search --sync --onlyvisible --limit 1 --class "^srokoved$")
 sleep 1
+# The organisation typed once, as a clerk would: Ctrl+Tab leaves the table
+# for ФИО, Tab goes on to «Организация», Shift+Tab twice comes back.
+xdotool key --window "$window" ctrl+Tab Tab
+xdotool type --window "$window" --delay 100 "ГБУ «Центр кадрового учёта»"
+xdotool key --window "$window" shift+Tab shift+Tab
+sleep 0.3
 # The fourth row overlaps the third: its mark shows in the status line.
 xdotool key --window "$window" Down Down Down
 sleep 0.5
