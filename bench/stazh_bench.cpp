@@ -1,12 +1,16 @@
 // The period-list window with 1,000 rows: pasting and totalling them, and
-// exporting them as XLSX and as a PDF calculation sheet.
+// exporting them as XLSX and as a PDF calculation sheet. A staff table of
+// 20,000 persons: the chooser opened and searched, and the summary of all.
 
 #include "CalculationSheet.h"
 #include "PeriodListModel.h"
 #include "PeriodListWindow.h"
+#include "PeopleInTable.h"
+#include "PersonChooserDialog.h"
 #include "XlsxExport.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QDate>
 #include <QTemporaryDir>
 
@@ -68,6 +72,49 @@ void exportFile(benchmark::State& state, ListExport exportList, const char* file
         benchmark::DoNotOptimize(exportList(list, path));
 }
 
+constexpr int kPersons = 20000;
+constexpr int kRowsPerPerson = 5;
+
+// Each person's five jobs follow each other, the last two sharing a month.
+TableRows staffTable()
+{
+    QString text = QStringLiteral("Таб. №\tФИО\tНачало\tКонец\n");
+    for (int person = 0; person < kPersons; ++person) {
+        const QDate first = QDate(1980, 1, 1).addDays(person % 3000);
+        for (int job = 0; job < kRowsPerPerson; ++job) {
+            const QDate start = first.addYears(job * 5);
+            text += QString::number(100000 + person) + QStringLiteral("\tСотрудник Иван № %1\t").arg(person) +
+                    start.toString(QStringLiteral("dd.MM.yyyy")) + u'\t' +
+                    start.addYears(5).addDays(job == 3 ? 30 : -1).toString(QStringLiteral("dd.MM.yyyy")) + u'\n';
+        }
+    }
+    return rowsFromTable(readTextTable(text, '\t'), RowReadingContext::current());
+}
+
+// From the table read to the chooser on screen, and a search typed into it.
+void chooserOfManyPersons(benchmark::State& state)
+{
+    const TableRows table = staffTable();
+    for (auto _ : state) {
+        PersonChooserDialog dialog(personGroups(table), true);
+        dialog.show();
+        QApplication::processEvents();
+        for (const QChar c : QStringLiteral("1999"))
+            dialog.search()->insert(QString(c));
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(dialog.chosen());
+    }
+}
+
+void summaryOfManyPersons(benchmark::State& state)
+{
+    const TableRows table = staffTable();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(peopleSummary(table, RowReadingContext::current(), {true, true}));
+}
+
+BENCHMARK(chooserOfManyPersons)->Unit(benchmark::kMillisecond);
+BENCHMARK(summaryOfManyPersons)->Unit(benchmark::kMillisecond);
 BENCHMARK(pasteAndTotal)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(exportFile, xlsx, &exportXlsx, "стаж.xlsx")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(exportFile, pdf, &exportPdf, "стаж.pdf")->Unit(benchmark::kMillisecond);
