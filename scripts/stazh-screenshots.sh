@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The period-list window's pictures for the README, taken under Xvfb:
 # docs/stazh.png with the example list, docs/stazh-sheet.png the first page
-# of its calculation sheet as PDF.
+# of its calculation sheet as PDF, docs/screenshots/person-chooser.png the
+# chooser a staff table opens with, a search typed.
 # Usage: scripts/stazh-screenshots.sh [BUILD_DIR]   (default build/release)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -57,4 +58,19 @@ xdotool key Return
 for _ in $(seq 50); do [[ -s $work/sheet.pdf ]] && break; sleep 0.1; done
 sleep 0.5
 pdftoppm -png -r 80 -f 1 -l 1 -singlefile "$work/sheet.pdf" docs/stazh-sheet
-echo "docs/stazh.png and docs/stazh-sheet.png written"
+kill "$app"
+wait "$app" 2>/dev/null || true
+
+# A staff table: the chooser comes up over the window before any list is
+# loaded. Without a window manager it stands where the window is, so the
+# picture is the screen cut to the window.
+"$program" docs/staff-example.csv &
+app=$!
+window=$(xdotool search --sync --onlyvisible --limit 1 --class "^srokoved$")
+sleep 1.5
+xdotool type --delay 60 "иван"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+mkdir -p docs/screenshots
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage docs/screenshots/person-chooser.png
+echo "docs/stazh.png, docs/stazh-sheet.png and docs/screenshots/person-chooser.png written"
