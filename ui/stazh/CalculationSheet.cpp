@@ -9,6 +9,13 @@
 
 #include <array>
 
+void setUpSheetPrinter(QPrinter* printer)
+{
+    printer->setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
+    printer->setDocName(QStringLiteral("Расчёт стажа"));
+    printer->setCreator(QStringLiteral("Сроковед"));
+}
+
 // Drawn with a painter rather than laid out as a rich-text document: a
 // document's table layout took over a second for a thousand rows.
 void printCalculationSheet(const CountedList& list, QPrinter* printer)
@@ -46,9 +53,7 @@ QString exportPdf(const CountedList& list, const QString& path)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
-    printer.setDocName(QStringLiteral("Расчёт стажа"));
-    printer.setCreator(QStringLiteral("Сроковед"));
+    setUpSheetPrinter(&printer);
     printCalculationSheet(list, &printer);
     return {};
 }

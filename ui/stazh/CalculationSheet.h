@@ -10,6 +10,9 @@
 
 class QPrinter;
 
+// The sheet's margins, wide on the left for a binder, and its document
+// name; the printer's own margins would leave the text at the paper's edge.
+void setUpSheetPrinter(QPrinter* printer);
 void printCalculationSheet(const CountedList& list, QPrinter* printer);
 
 // An empty text on success, otherwise what went wrong, for the user.

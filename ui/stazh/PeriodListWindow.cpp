@@ -603,6 +603,7 @@ void PeriodListWindow::exportPeopleSummaryWithDialog()
 void PeriodListWindow::printWithPreview()
 {
     QPrinter printer(QPrinter::HighResolution);
+    setUpSheetPrinter(&printer);
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Расчёт стажа — предварительный просмотр"));
     const CountedList list = countedList();
