@@ -2,6 +2,7 @@
 
 #include "PersonListModel.h"
 #include "PersonSearch.h"
+#include "ShownTextAccessible.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@ PersonChooserDialog::PersonChooserDialog(const std::vector<srokoved::PersonGroup
     : QDialog(parent), people_(new PersonListModel(groups, byNumber, this)),
       found_(new PersonSearchModel(people_, this))
 {
+    exposeShownTextAsValue();
     setupUi(this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Загрузить"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
@@ -29,8 +31,9 @@ PersonChooserDialog::PersonChooserDialog(const std::vector<srokoved::PersonGroup
     personList->installEventFilter(this);
     connect(searchEdit, &QLineEdit::textChanged, this, &PersonChooserDialog::applySearch);
     connect(personList, &QAbstractItemView::activated, this, &QDialog::accept);
-    connect(personList->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &PersonChooserDialog::showFound);
+    connect(personList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(personList->currentIndex().isValid());
+    });
     applySearch({});
     searchEdit->setFocus();
 }
@@ -61,13 +64,10 @@ std::optional<std::size_t> PersonChooserDialog::chosen() const
 // one shown is: Enter always loads a person the user sees.
 void PersonChooserDialog::applySearch(const QString& typed)
 {
+    const QModelIndex before = found_->mapToSource(personList->currentIndex());
     found_->setSearch(typed);
-    const QModelIndex first = found_->index(0, 0);
-    const QModelIndex current = personList->currentIndex();
-    if (!current.isValid() && first.isValid())
-        personList->setCurrentIndex(first);
-    else if (first.isValid())
-        personList->selectRow(current.row());
+    const QModelIndex kept = found_->mapFromSource(before);
+    personList->setCurrentIndex(kept.isValid() ? kept : found_->index(0, 0));
     showFound();
 }
 
@@ -76,7 +76,7 @@ void PersonChooserDialog::showFound()
     const int found = found_->rowCount();
     foundLabel->setText(found == 0 ? QStringLiteral("Никто не найден")
                                    : QStringLiteral("Найдено: %1 из %2").arg(found).arg(people_->rowCount()));
-    buttons->button(QDialogButtonBox::Ok)->setEnabled(personList->currentIndex().isValid());
+    announceShownTextChange(foundLabel);
 }
 
 // Keys the search field has no use for move in the list; letters typed in

@@ -13,6 +13,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -159,6 +162,11 @@ private slots:
         QCOMPARE(shownNames(dialog), shown);
         // Enter loads a person the list shows, and nobody when it shows none.
         QCOMPARE(dialog.chosen().has_value(), !shown.isEmpty());
+        const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        QCOMPARE(buttons->button(QDialogButtonBox::Ok)->isEnabled(), !shown.isEmpty());
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("foundLabel"))->text(),
+                 shown.isEmpty() ? QStringLiteral("Никто не найден")
+                                 : QStringLiteral("Найдено: %1 из 4").arg(shown.size()));
     }
 
     // Type to search, arrows from the search field, letters typed in the
@@ -175,11 +183,21 @@ private slots:
         QCOMPARE(dialog.chosen(), std::optional<std::size_t>(0));
         QTest::keyClick(dialog.search(), Qt::Key_Down);
         QCOMPARE(dialog.chosen(), std::optional<std::size_t>(1));
+        // Still shown: still chosen. Hidden: the first one shown is.
+        type(dialog.search(), QStringLiteral("ов"));
+        QCOMPARE(dialog.chosen(), std::optional<std::size_t>(1));
+        QTest::keyClick(dialog.search(), Qt::Key_Backspace);
+        QTest::keyClick(dialog.search(), Qt::Key_Backspace);
         QCOMPARE(dialog.list()->currentIndex().siblingAtColumn(0).data().toString(), QStringLiteral("102"));
         dialog.list()->setFocus();
         type(dialog.list(), QStringLiteral("ов"));
         QCOMPARE(dialog.search()->text(), QStringLiteral("иванов"));
         QCOMPARE(QApplication::focusWidget(), dialog.search());
+        dialog.search()->clear();
+        QTest::keyClick(dialog.search(), Qt::Key_Down);
+        QCOMPARE(dialog.chosen(), std::optional<std::size_t>(2));
+        type(dialog.search(), QStringLiteral("иван"));
+        QCOMPARE(dialog.chosen(), std::optional<std::size_t>(0));
         QTest::keyClick(dialog.search(), Qt::Key_Return);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.search()->accessibleName(), QStringLiteral("Поиск сотрудника"));
