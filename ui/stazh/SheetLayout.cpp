@@ -293,6 +293,9 @@ private:
         bool continued = false;
         while (!fits(rowHeight(row))) {
             RowLines rest = linesBeyond(row, bottom_ - y_ - 2 * paddingY_);
+            // The number again, so the rest on the next page says whose it is.
+            if (rest[0].lines.empty())
+                rest[0].lines.push_back({QString::number(index + 1), SheetFont::Body});
             placeRow(row, SheetPart::PeriodRow, index, continued);
             row = std::move(rest);
             continued = true;

@@ -216,6 +216,12 @@ private slots:
                 if (block.continued) {
                     QCOMPARE(block.row, nextRow - 1);
                     QVERIFY2(pageTop && previousRowAtPageTop, qPrintable(where));
+                    QVERIFY2(std::any_of(page.texts.begin(), page.texts.end(),
+                                         [&](const SheetText& text) {
+                                             return text.text == QString::number(block.row + 1) &&
+                                                    block.rect.contains(text.rect);
+                                         }),
+                             qPrintable(where + QStringLiteral(": the rest of a row without its number")));
                 } else {
                     QCOMPARE(block.row, nextRow++);
                 }
