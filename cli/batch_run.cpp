@@ -275,6 +275,13 @@ bool BatchRun::cellsOf(const CsvRecord& record, RowCells& cells)
     }
     cells.delimiter = row == &alternate_ ? other : *delimiter_;
     cells.result = resultColumn_;
+    // A column found by content to hold our periods is filled anew only
+    // where the row holds one, or nothing: other text there is the row's own.
+    if (byContent_ && cells.result) {
+        const std::string_view earlier = cell(*row, cells.result);
+        if (!earlier.empty() && !isPeriodText(earlier))
+            cells.result.reset();
+    }
     // A spreadsheet pads every row to the widest one: empty fields at the
     // end are no fields.
     std::size_t fields = row->size();

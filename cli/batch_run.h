@@ -15,7 +15,6 @@
 #include "platform.h"
 #include "row_calculator.h"
 #include "table_columns.h"
-#include "table_head.h"
 #include "table_writer.h"
 #include "text_source.h"
 
