@@ -13,10 +13,14 @@
 // the standard input, read as UTF-8 with ';' as delimiter. Quotes are
 // turned into apostrophes, so that each record is one line: quoted fields
 // are the CSV reader fuzzer's business. A first row that is a header is
-// only run, not checked.
+// only run, not checked. A table without a header may have its columns
+// found from its first records: that is said once, and whatever columns
+// were taken, each row is printed back with its period (or an empty
+// field) after it, or with an earlier period of ours in it filled anew.
 
 #include "batch_run.h"
 #include "cell_reading.h"
+#include "csv_reader.h"
 #include "file_kind.h"
 #include "fuzz_check.h"
 #include "row_calculator.h"
@@ -138,16 +142,49 @@ bool isPrintedRow(std::string_view output, std::string_view row, bool failed)
     return failed ? result.empty() : isPeriodText(result);
 }
 
-std::vector<std::string_view> fieldsOf(std::string_view row)
+std::vector<std::string_view> fieldsOf(std::string_view row, char delimiter = ';')
 {
     std::vector<std::string_view> fields;
     while (true) {
-        const auto end = row.find(';');
+        const auto end = row.find(delimiter);
         fields.push_back(row.substr(0, end));
         if (end == std::string_view::npos)
             return fields;
         row.remove_prefix(end + 1);
     }
+}
+
+// The row with its result column written anew: the same fields (quoted
+// where the writer quotes them) but the one that held a period of ours or
+// nothing, now a period (or empty when the row failed); a row too short
+// for that column is made long enough. The same fields when the period came out as
+// it was, or a failed row's result cell was empty already.
+bool isRefilledRow(std::string_view output, std::string_view row, bool failed)
+{
+    // An earlier period as the program knows it; what it writes is checked
+    // more strictly.
+    const auto ours = [](std::string_view cell) { return srokoved::isPeriodText(trimCell(cell)); };
+    CsvRecord written;
+    for (const char delimiter : {';', '\t'}) {
+        std::vector<std::string_view> was = fieldsOf(row, delimiter);
+        if (output.empty() || readCsvRecord(output, true, delimiter, written).status != CsvStatus::Record)
+            continue;
+        const std::span<const std::string_view> now = written.fields();
+        const std::size_t width = was.size();
+        if (now.size() < width)
+            continue;
+        was.resize(now.size());
+        std::vector<std::size_t> changed;
+        for (std::size_t i = 0; i < was.size(); ++i)
+            if (was[i] != now[i])
+                changed.push_back(i);
+        const bool resultCell = changed.size() == 1 && (ours(was[changed[0]]) || trimCell(was[changed[0]]).empty());
+        if (resultCell && (failed ? now[changed[0]].empty() : isPeriodText(now[changed[0]])))
+            return true;
+        if (changed.empty() && (failed || (now.size() == width && std::any_of(was.begin(), was.end(), ours))))
+            return true;
+    }
+    return false;
 }
 
 bool passesThrough(std::string_view row)
@@ -166,6 +203,7 @@ bool isOurTotalLine(std::string_view row)
 struct Reports {
     std::map<std::size_t, std::vector<std::string>> byLine;
     std::vector<std::string> onTotal;
+    bool columnsSaid = false;
 };
 
 Reports readReports(std::string_view err, std::size_t lineCount)
@@ -174,6 +212,8 @@ Reports readReports(std::string_view err, std::size_t lineCount)
     constexpr std::string_view kOverlapPrefix = "строки ";
     constexpr std::string_view kMoreOverlapsPrefix = "и ещё ";
     constexpr std::string_view kTotalPrefix = "Итого: ";
+    constexpr std::string_view kColumnsPrefix = "столбцы: начало — ";
+    constexpr std::string_view kNoDatesPrefix = "в первых строках таблицы нет двух соседних столбцов с датами";
     Reports reports;
     std::size_t lastLine = 0;
     for (const std::string_view report : linesOf(err)) {
@@ -183,6 +223,11 @@ Reports readReports(std::string_view err, std::size_t lineCount)
         }
         if (report.starts_with(kOverlapPrefix) || report.starts_with(kMoreOverlapsPrefix))
             continue;  // a warning after the rows, on periods that overlap
+        if (report.starts_with(kColumnsPrefix) || report.starts_with(kNoDatesPrefix)) {
+            FUZZ_REQUIRE(!reports.columnsSaid);  // what the columns hold is said once
+            reports.columnsSaid = true;
+            continue;
+        }
         FUZZ_REQUIRE(report.starts_with(kLinePrefix));
         FUZZ_REQUIRE(reports.onTotal.empty());  // the total is reported last
         const std::string_view rest = report.substr(kLinePrefix.size());
@@ -276,6 +321,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Reports reports = readReports(errFile.content(), lines.size());
 
     bool anyFailed = false;
+    bool mayHaveFailed = false;
     std::size_t next = 0;  // the next printed line
     for (std::size_t number = 1; number <= lines.size(); ++number) {
         const std::string_view line = lines[number - 1];
@@ -301,9 +347,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         } else {
             // A counted row may carry a note (a date taken for a month or a
             // year); a row without its period was reported.
-            const bool counted = isPrintedRow(printed[next], row, false);
-            FUZZ_REQUIRE(counted || (reported && isPrintedRow(printed[next], row, true)));
-            anyFailed = anyFailed || !counted;
+            const bool counted = isPrintedRow(printed[next], row, false) || isRefilledRow(printed[next], row, false);
+            const bool failed =
+                reported && (isPrintedRow(printed[next], row, true) || isRefilledRow(printed[next], row, true));
+            FUZZ_REQUIRE(counted || failed);
+            // A row printed back as it was may have had its period written
+            // anew the same, or have failed with its result cell empty.
+            if (counted && failed)
+                mayHaveFailed = true;
+            else
+                anyFailed = anyFailed || !counted;
         }
         ++next;
     }
@@ -317,6 +370,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(reports.onTotal.empty());
     }
     FUZZ_REQUIRE(next == printed.size());
-    FUZZ_REQUIRE(status == (anyFailed ? kExitFailedInput : kExitOk));
+    FUZZ_REQUIRE(status == (anyFailed ? kExitFailedInput : kExitOk) || (mayHaveFailed && status == kExitFailedInput));
     return 0;
 }

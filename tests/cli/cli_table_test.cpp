@@ -295,3 +295,78 @@ TEST(Table, NumberAndNameSideBySide)
 }
 
 } // namespace
+
+namespace {
+
+struct ContentCase {
+    std::string name;
+    std::vector<std::string> options;
+    std::string input;
+    std::string out;
+    std::string err;
+    int status;
+};
+
+void PrintTo(const ContentCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ColumnsByContent : public testing::TestWithParam<ContentCase> {};
+
+// A table without a header: its columns come from what the first records
+// hold, and what was taken is said once without failing the run.
+TEST_P(ColumnsByContent, AreFoundAndSaid)
+{
+    const ContentCase& c = GetParam();
+    const CliRun run = runCli(c.options, c.input, kRussian);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, ColumnsByContent,
+    testing::Values(
+        ContentCase{"NameBeforeTheDatesNoteAfterTheCoefficient",
+                    {},
+                    "Петрова;01.09.2005;31.08.2010;1,5;учитель\nПетрова;01.09.2010;31.12.2012;;завуч\n",
+                    "Петрова;01.09.2005;31.08.2010;1,5;учитель;07л06м00д\n"
+                    "Петрова;01.09.2010;31.12.2012;;завуч;02л03м30д\n",
+                    "столбцы: начало — 2, конец — 3, коэффициент — 4\n", 0},
+        ContentCase{"RowNumbersAfterTheDatesAreNoCoefficient",
+                    {},
+                    "01.09.2005;31.08.2010;1\n01.09.2010;31.12.2012;2\n01.01.2013;31.12.2014;3\n",
+                    "01.09.2005;31.08.2010;1;04л11м30д\n01.09.2010;31.12.2012;2;02л03м30д\n"
+                    "01.01.2013;31.12.2014;3;01л11м30д\n",
+                    "столбцы: начало — 1, конец — 2, коэффициент — нет\n", 0},
+        // Our periods in a column are filled anew there; a cell of that
+        // column holding other text keeps it, the period going last.
+        ContentCase{"OurPeriodColumnFilledAnew",
+                    {},
+                    "01.09.2005;31.08.2010;1,5;01л00м00д;учитель\n01.09.2010;31.12.2012;;00л01м00д;завуч\n"
+                    "01.09.2013;31.12.2014;;вручную;директор\n",
+                    "01.09.2005;31.08.2010;1,5;07л06м00д;учитель\n01.09.2010;31.12.2012;;02л03м30д;завуч\n"
+                    "01.09.2013;31.12.2014;;вручную;директор;01л03м30д\n",
+                    "столбцы: начало — 1, конец — 2, коэффициент — 3\n", 0},
+        ContentCase{"PersonChosenOverTheColumnsFound",
+                    {"--total", "--columns", "person=1"},
+                    "Петрова;01.09.2005;31.08.2010;1,5;учитель\nИванов;01.09.2010;31.12.2012;;завуч\n",
+                    "Петрова;01.09.2005;31.08.2010;1,5;учитель;07л06м00д\n"
+                    "Иванов;01.09.2010;31.12.2012;;завуч;02л03м30д\n"
+                    "Петрова;Итого;;;;07л06м00д\nИванов;Итого;;;;02л04м00д\n",
+                    "столбцы: начало — 2, конец — 3, коэффициент — 4\n", 0},
+        ContentCase{"NoDatesInRowsTooWideToBePlain",
+                    {},
+                    "Иванов;школа;учитель;1998\nПетров;лицей;завуч;2001\n",
+                    "Иванов;школа;учитель;1998;\nПетров;лицей;завуч;2001;\n",
+                    "в первых строках таблицы нет двух соседних столбцов с датами, а заголовка с названиями "
+                    "столбцов нет; укажите столбцы дат, например --columns start=2,end=3\n"
+                    "строка 1: ожидается 2 или 3 поля через «;» или табуляцию (начальная дата, конечная дата, "
+                    "коэффициент); полей в строке: 4\n"
+                    "строка 2: ожидается 2 или 3 поля через «;» или табуляцию (начальная дата, конечная дата, "
+                    "коэффициент); полей в строке: 4\n",
+                    1}),
+    [](const testing::TestParamInfo<ContentCase>& info) { return info.param.name; });
+
+} // namespace
