@@ -42,6 +42,12 @@ LIST = ("ФИО;Начало;Конец;Коэффициент;Примечан�
         "Петрова Анна;01.12.2000;31.01.2001;1;вторая\r\n"
         "Петрова Анна;31.02.2001;31.03.2001;1;опечатка\r\n")
 
+# Three people by personnel number: the window asks whose periods to load.
+STAFF = ("Таб. №;ФИО;Начало;Конец\r\n"
+         "101;Петрова Анна;01.01.2000;31.12.2000\r\n"
+         "102;Сидоров Пётр;01.01.2001;31.12.2001\r\n"
+         "103;Петрова Анна;01.01.2002;31.12.2002\r\n")
+
 
 def attempt(read, default=None):
     try:
@@ -146,6 +152,23 @@ def main():
             if main is not None:
                 for name in ("Календарь начальной даты", "Календарь конечной даты"):
                     check(len(named(main, "push button", name)) == 1, "button «%s»" % name)
+
+            # The period-list window once more, now with a staff table: its
+            # person chooser, the one program of that name on the bus.
+            programs[0].terminate()
+            programs[0].wait(10)
+            staff = os.path.join(folder, "штат.csv")
+            with open(staff, "w", encoding="utf-8") as f:
+                f.write(STAFF)
+            programs.append(subprocess.Popen([stazh_program, staff], env=environment))
+            chooser = wait_for(os.path.basename(stazh_program),
+                               lambda tree: bool(named(tree, "table", "Сотрудники")), programs[-1])
+            check(chooser is not None, "the person chooser's list named «Сотрудники»")
+            if chooser is not None:
+                search = [n for n in chooser if attempt(lambda: n.name) == "Поиск сотрудника"]
+                check(len(search) == 1, "the chooser's search field named «Поиск сотрудника»")
+                found = [text_of(n) for n in named(chooser, "label", "Найдено сотрудников")]
+                check(found == ["Найдено: 3 из 3"], "persons found: %r" % found)
         finally:
             for program in programs:
                 program.terminate()
