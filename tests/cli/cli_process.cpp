@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -63,8 +64,55 @@ std::vector<char*> pointers(std::vector<std::string>& texts)
 
 } // namespace
 
-CliRun runCli(const std::vector<std::string>& arguments, const std::string& input,
-              const std::vector<std::string>& environment)
+namespace {
+
+// A pseudo-terminal whose output side passes bytes unchanged (no CR added
+// before LF), so what the program wrote is read back exactly.
+class Terminal {
+public:
+    Terminal()
+    {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
+            throw std::runtime_error("no pseudo-terminal");
+        slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+        termios settings{};
+        if (slave_ < 0 || ::tcgetattr(slave_, &settings) != 0)
+            throw std::runtime_error("pseudo-terminal does not open");
+        settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+        ::tcsetattr(slave_, TCSANOW, &settings);
+    }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+    ~Terminal()
+    {
+        ::close(master_);
+        if (slave_ >= 0)
+            ::close(slave_);
+    }
+
+    int slave() const { return slave_; }
+    // Everything written, once the program has closed its side.
+    std::string readAll()
+    {
+        ::close(slave_);
+        slave_ = -1;
+        std::string text;
+        char block[4096];
+        ssize_t got = 0;
+        while ((got = ::read(master_, block, sizeof block)) > 0 || (got < 0 && errno == EINTR))
+            if (got > 0)
+                text.append(block, static_cast<std::size_t>(got));
+        return text;  // the read ends with EIO once no one holds the other side
+    }
+
+private:
+    int master_ = -1;
+    int slave_ = -1;
+};
+
+CliRun run(const std::vector<std::string>& arguments, const std::string& input,
+           const std::vector<std::string>& environment, Terminal* terminal)
 {
     TempFile in(input);
     TempFile out("");
@@ -81,19 +129,38 @@ CliRun runCli(const std::vector<std::string>& arguments, const std::string& inpu
         throw std::runtime_error("fork failed");
     if (child == 0) {
         ::dup2(in.fd(), STDIN_FILENO);
-        ::dup2(out.fd(), STDOUT_FILENO);
+        ::dup2(terminal != nullptr ? terminal->slave() : out.fd(), STDOUT_FILENO);
         ::dup2(err.fd(), STDERR_FILENO);
         ::execve(argvPointers[0], argvPointers.data(), envPointers.data());
         ::_exit(127);
     }
 
+    CliRun result;
+    // Read while the program writes: a terminal holds only a few kilobytes.
+    if (terminal != nullptr)
+        result.out = terminal->readAll();
     int waitStatus = 0;
     while (::waitpid(child, &waitStatus, 0) < 0)
         if (errno != EINTR)
             throw std::runtime_error("waitpid failed");
-    CliRun run;
-    run.out = out.content();
-    run.err = err.content();
-    run.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
-    return run;
+    if (terminal == nullptr)
+        result.out = out.content();
+    result.err = err.content();
+    result.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+    return result;
+}
+
+} // namespace
+
+CliRun runCli(const std::vector<std::string>& arguments, const std::string& input,
+              const std::vector<std::string>& environment)
+{
+    return run(arguments, input, environment, nullptr);
+}
+
+CliRun runCliOnTerminal(const std::vector<std::string>& arguments, const std::string& input,
+                        const std::vector<std::string>& environment)
+{
+    Terminal terminal;
+    return run(arguments, input, environment, &terminal);
 }

@@ -13,3 +13,10 @@ struct CliRun {
 
 CliRun runCli(const std::vector<std::string>& arguments, const std::string& input,
               const std::vector<std::string>& environment);
+
+#ifndef _WIN32
+// The same with standard output a terminal (a pseudo-terminal that passes
+// the bytes as they are), as someone running the program in a console sees it.
+CliRun runCliOnTerminal(const std::vector<std::string>& arguments, const std::string& input,
+                        const std::vector<std::string>& environment);
+#endif

@@ -155,6 +155,22 @@ TEST(Table, StandardInputAsADash)
     EXPECT_EQ(run.err, "строки 2 и 3 («17»): периоды пересекаются на 396 дней" + kOverlapHint);
 }
 
+#ifndef _WIN32
+// A console shows UTF-8: a Windows-1251 table's summary comes to it in
+// UTF-8, its line ends kept.
+TEST(Table, Windows1251SummaryOnATerminalIsUtf8)
+{
+    const CliRun run = runCliOnTerminal({"-i", "--summary", "--merge-overlaps", "--today", "2020-01-01",
+                                         kFixtures + "/staff_1251.csv"},
+                                        "", kRussian);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Табельный номер;Сотрудник;Периодов;Стаж;Дней в пересечениях\r\n"
+                       "17;Кузнецова Ё.;2;37л11м02д;396\r\n"
+                       "23;Орлов «старший»;1;04л00м00д;0\r\n");
+    EXPECT_EQ(run.err, "");
+}
+#endif
+
 // Periods that all share days make pairs by the million: five are listed
 // per person, then how many more, and the total is still counted.
 TEST(Table, OverlapsListedFivePerPersonThenCounted)

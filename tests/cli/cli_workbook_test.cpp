@@ -145,6 +145,22 @@ TEST(CliWorkbook, SheetsByNameOrNumber)
                                          "укажите название или номер с 1\n");
 }
 
+// A sheet without a header has its columns found as a text table's: the
+// row numbers first are no coefficient.
+TEST(CliWorkbook, ColumnsOfASheetWithoutAHeaderFoundByContent)
+{
+    const std::string rows =
+        xlsxRow(1, R"(<c><v>1</v></c><c t="s"><v>0</v></c><c s="1"><v>36965</v></c><c s="1"><v>38595</v></c>)") +
+        xlsxRow(2, R"(<c><v>2</v></c><c t="s"><v>0</v></c><c s="1"><v>38596</v></c><c s="1"><v>39000</v></c>)");
+    const TempFile book("numbered.xlsx", fixtures::xlsxOf({{"Лист1", rows, ""}}, {"Иванов Иван"}));
+    const CliRun run = runCli({"--total", book.path()}, "", kRussian);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "1;Иванов Иван;2001-03-15;2005-08-31;04л05м16д\n"
+                       "2;Иванов Иван;2005-09-01;2006-10-10;01л01м09д\n"
+                       "Итого;05л06м25д\n");
+    EXPECT_EQ(run.err, book.path() + ": столбцы: начало — 3, конец — 4, коэффициент — нет\n");
+}
+
 TEST(CliWorkbook, ANumberInADateColumnIsRefusedWithTheHint)
 {
     const TempFile book("numbers.xlsx",
