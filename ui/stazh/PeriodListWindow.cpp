@@ -447,6 +447,12 @@ QString PeriodListWindow::openFile(const QString& path, std::optional<int> sheet
     filePath_ = workbook || choice->outOfSeveral ? QString() : path;
     updateTitle();
     focusFirstCell();
+    // Why «Сохранить» will ask for a name: the table holds others too.
+    if (choice->outOfSeveral)
+        statusLine->showMessage(QStringLiteral("Из «%1» загружены строки: %2 (%3); список сохраняется в новый файл")
+                                    .arg(QFileInfo(path).fileName())
+                                    .arg(choice->rows.rows.size())
+                                    .arg(choice->rows.person));
     return {};
 }
 

@@ -272,6 +272,9 @@ private slots:
         QCOMPARE(window->findChild<QLineEdit*>(QStringLiteral("personEdit"))->text(),
                  QStringLiteral("Иванов Иван Иванович"));
         QVERIFY(!window->windowTitle().contains(QStringLiteral("staff.csv")));
+        QCOMPARE(window->findChild<QStatusBar*>()->currentMessage(),
+                 QStringLiteral("Из «staff.csv» загружены строки: 3 (Иванов Иван Иванович); "
+                                "список сохраняется в новый файл"));
     }
 
     // The window's summary file and the command line's --summary agree,
