@@ -76,19 +76,10 @@ bool isTimeOfDay(std::string_view text)
     return at == text.size();
 }
 
-// A printable ASCII character other than a space; char may be signed or not.
-bool isPlainPrintable(char c)
-{
-    return c > ' ' && c < '\x7F';
-}
-
 } // namespace
 
-std::string_view trimCell(std::string_view cell)
+std::string_view trimBlanksAround(std::string_view cell)
 {
-    // Nearly every cell has nothing to trim: one test at each end.
-    if (!cell.empty() && isPlainPrintable(cell.front()) && isPlainPrintable(cell.back()))
-        return cell;
     while (!cell.empty()) {
         if (isBlank(cell.front()))
             cell.remove_prefix(1);

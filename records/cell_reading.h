@@ -20,9 +20,23 @@ struct CellReadingRules {
     CivilDate today;                     // what «по н.в.» in an end cell stands for
 };
 
+// The blanks trimmed when a cell's first or last byte may be part of one.
+std::string_view trimBlanksAround(std::string_view cell);
+
 // The cell without the blanks around it: spaces, tabs, no-break and thin
-// spaces, which spreadsheets and word processors leave there.
-std::string_view trimCell(std::string_view cell);
+// spaces, which spreadsheets and word processors leave there. Inline, as
+// every cell of every row is trimmed and nearly none has a blank: one test
+// at each end for a byte that may begin or end one.
+inline std::string_view trimCell(std::string_view cell)
+{
+    if (cell.empty())
+        return cell;
+    const auto first = static_cast<unsigned char>(cell.front());
+    const auto last = static_cast<unsigned char>(cell.back());
+    const bool firstMayBeBlank = first <= ' ' || first == 0xC2 || first == 0xE2;
+    const bool lastMayBeBlank = last <= ' ' || last == 0xA0 || last == 0x87 || last == 0x89 || last == 0xAF;
+    return firstMayBeBlank || lastMayBeBlank ? trimBlanksAround(cell) : cell;
+}
 
 // A date cell: any form readDate takes, also with a time of day after it
 // (dropped: «01.09.2005 0:00:00», «2005-09-01T00:00»).

@@ -95,6 +95,9 @@ struct CsvRecordBuilder {
     const char* end;
     bool atEnd;
     char delimiter;
+    // The record's first line end (or `end`): a quoted field that closes
+    // before it holds no line end, and is not searched for one.
+    const char* firstLineEnd;
 
     void start()
     {
@@ -141,7 +144,8 @@ struct CsvRecordBuilder {
         std::size_t owned = std::string::npos;  // offset in unquoted_ once owned
         while (true) {
             const char* quote = find(at, end, kQuote);
-            record.lineCount_ += lineEnds(at, quote);
+            if (const char* from = std::max(at, firstLineEnd); from < quote)
+                record.lineCount_ += lineEnds(from, quote);
             if (quote == end) {
                 if (!atEnd) {
                     step = {CsvStatus::Incomplete, 0};
@@ -196,6 +200,7 @@ struct CsvRecordBuilder {
             return {CsvStatus::Incomplete, 0};
         if (find(begin, lineEnd, kQuote) == lineEnd)
             return unquotedLine(lineEnd);
+        firstLineEnd = lineEnd;
         return quotedRecord();
     }
 
@@ -238,7 +243,7 @@ struct CsvRecordBuilder {
 
 CsvStep readCsvRecord(std::string_view text, bool atEnd, char delimiter, CsvRecord& record)
 {
-    return CsvRecordBuilder{record, text.data(), text.data() + text.size(), atEnd, delimiter}.read();
+    return CsvRecordBuilder{record, text.data(), text.data() + text.size(), atEnd, delimiter, text.data()}.read();
 }
 
 namespace {

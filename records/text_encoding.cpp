@@ -57,6 +57,23 @@ char windows1251Byte(char32_t code)
     return static_cast<char>(0x80 + (found - kUpperHalf.begin()));
 }
 
+// A run of two-byte characters (Cyrillic letters, the no-break space), as
+// long as it lasts: its length in bytes, the characters added to `count`.
+// Russian text is mostly such runs, and the general decoder would be called
+// for each letter.
+std::size_t twoByteRun(std::string_view text, std::size_t& count)
+{
+    std::size_t at = 0;
+    while (text.size() - at >= 2) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        if (lead < 0xC2 || lead > 0xDF || !isContinuation(static_cast<unsigned char>(text[at + 1])))
+            break;
+        at += 2;
+        ++count;
+    }
+    return at;
+}
+
 // A lead byte followed by continuation bytes only, fewer than it needs: the
 // start of a character whose rest has not been read yet.
 bool isCutCharacter(std::string_view text)
@@ -123,8 +140,11 @@ void EncodingEvidence::add(std::string_view piece, bool last)
     }
     while (!piece.empty()) {
         piece.remove_prefix(asciiPrefix(piece));
+        piece.remove_prefix(twoByteRun(piece, multibyte_));
         if (piece.empty())
             break;
+        if (static_cast<unsigned char>(piece.front()) < 0x80)
+            continue;
         const Utf8Character character = decodeUtf8Front(piece);
         if (character.valid) {
             ++multibyte_;
@@ -147,10 +167,14 @@ TextEncoding EncodingEvidence::encoding() const
 std::size_t firstInvalidUtf8(std::string_view text)
 {
     std::size_t at = 0;
+    std::size_t letters = 0;
     while (true) {
         at += asciiPrefix(text.substr(at));
+        at += twoByteRun(text.substr(at), letters);
         if (at == text.size())
             return std::string_view::npos;
+        if (static_cast<unsigned char>(text[at]) < 0x80)
+            continue;
         const Utf8Character character = decodeUtf8Front(text.substr(at));
         if (!character.valid)
             return at;
