@@ -507,8 +507,7 @@ void BatchRun::processRow(const CsvRecord& record)
             writeRow(record.text(), cells.delimiter, nullptr);
         return;
     }
-    if (gathering_)
-        people_.prefetch(cells.person);
+    const PersonKey person = gathering_ ? people_.key(cells.person) : PersonKey{};
     // A summary needs no row's own length: the record counts them all.
     const RowResult result = options_.summary ? calculator_.read(cells.start, cells.end, cells.coefficient)
                                               : calculator_.calculate(cells.start, cells.end, cells.coefficient);
@@ -521,7 +520,7 @@ void BatchRun::processRow(const CsvRecord& record)
     if (!result.problems.empty()) {
         anyFailed_ = true;
         if (gathering_)
-            people_.mention(cells.person);
+            people_.mention(person);
         if (!options_.summary)
             writeResult(record, cells, nullptr);
         return;
@@ -529,9 +528,9 @@ void BatchRun::processRow(const CsvRecord& record)
     if (!options_.summary)
         writeResult(record, cells, &*result.period);
     if (gathering_ && result.startsAfterCountDate)
-        people_.mention(cells.person);
+        people_.mention(person);
     else if (gathering_)
-        people_.add(cells.person, result.read, lineNumber_);
+        people_.add(person, result.read, lineNumber_);
 }
 
 // Said once per table: every other two-digit year is read alike.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <limits>
 
 namespace srokoved::cli {
@@ -24,9 +23,29 @@ CivilDate unpacked(const Packed& date)
 
 } // namespace
 
+// Eight bytes at a time, each word mixed in by a multiplication, the whole
+// finished so that the low bits, which pick the slot, depend on every byte:
+// names of one table differ mostly in their last characters.
 std::uint32_t PeopleRecords::hashOf(std::string_view person)
 {
-    return static_cast<std::uint32_t>(std::hash<std::string_view>{}(person));
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15u;
+    std::uint64_t hash = person.size() * kMultiplier;
+    std::size_t at = 0;
+    for (; person.size() - at >= 8; at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, person.data() + at, sizeof word);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 29;
+    }
+    if (at < person.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, person.data() + at, person.size() - at);
+        hash = (hash ^ word) * kMultiplier;
+    }
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDu;
+    hash ^= hash >> 33;
+    return static_cast<std::uint32_t>(hash);
 }
 
 std::string_view PeopleRecords::nameFrom(std::size_t at) const
@@ -36,16 +55,19 @@ std::string_view PeopleRecords::nameFrom(std::size_t at) const
     return {names_.data() + at + sizeof size, size};
 }
 
-void PeopleRecords::prefetch(std::string_view person) const
+PersonKey PeopleRecords::key(std::string_view person) const
 {
-    __builtin_prefetch(&slots_[hashOf(person) & (slots_.size() - 1)]);
+    const PersonKey key{person, hashOf(person)};
+    __builtin_prefetch(&slots_[key.hash & (slots_.size() - 1)]);
+    return key;
 }
 
-std::uint32_t PeopleRecords::indexOf(std::string_view person)
+std::uint32_t PeopleRecords::indexOf(const PersonKey& key)
 {
+    const std::string_view person = key.name;
     if (lastPerson_ != kNone && name(lastPerson_) == person)
         return lastPerson_;
-    const std::uint32_t hash = hashOf(person);
+    const std::uint32_t hash = key.hash;
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = hash & mask;
     while (slots_[at].person != kNone) {
@@ -86,7 +108,7 @@ const PeopleRecords::Entry& PeopleRecords::entry(std::uint32_t index) const
     return blocks_[index >> kBlockBits][index & ((1U << kBlockBits) - 1)];
 }
 
-void PeopleRecords::add(std::string_view person, const ServicePeriod& period, std::size_t line)
+void PeopleRecords::add(const PersonKey& person, const ServicePeriod& period, std::size_t line)
 {
     const std::uint32_t owner = indexOf(person);
     if ((entries_ >> kBlockBits) == blocks_.size())
@@ -97,7 +119,7 @@ void PeopleRecords::add(std::string_view person, const ServicePeriod& period, st
                               kept, owner});
 }
 
-void PeopleRecords::mention(std::string_view person)
+void PeopleRecords::mention(const PersonKey& person)
 {
     indexOf(person);
 }

@@ -13,15 +13,22 @@
 
 namespace srokoved::cli {
 
+// A person's name and its hash, worked out once per row.
+struct PersonKey {
+    std::string_view name;
+    std::uint32_t hash = 0;
+};
+
 class PeopleRecords {
 public:
-    void add(std::string_view person, const ServicePeriod& period, std::size_t line);
-    // Asks for the person's slot of the name index to be brought into the
-    // cache, so that the look-up of add() or mention() a little later does
-    // not wait for memory: rows of a table name people in no useful order.
-    void prefetch(std::string_view person) const;
+    // The key of a person named by a row. It also asks for the person's
+    // slot of the name index to be brought into the cache, so that the
+    // look-up of add() or mention() a little later does not wait for
+    // memory: rows of a table name people in no useful order.
+    PersonKey key(std::string_view person) const;
+    void add(const PersonKey& person, const ServicePeriod& period, std::size_t line);
     // A person named by a row that could not be counted: listed all the same.
-    void mention(std::string_view person);
+    void mention(const PersonKey& person);
 
     std::size_t size() const { return nameAt_.size(); }
     std::string_view name(std::size_t person) const { return nameFrom(nameAt_[person]); }
@@ -66,7 +73,7 @@ private:
     template <typename T>
     using Table = std::vector<T, HugePageAllocator<T>>;
 
-    std::uint32_t indexOf(std::string_view person);
+    std::uint32_t indexOf(const PersonKey& person);
     static std::uint32_t hashOf(std::string_view person);
     std::string_view nameFrom(std::size_t at) const;
     void growIndex();
