@@ -642,8 +642,8 @@ void BatchRun::writePeople()
     const bool named = columns_[ColumnRole::Person].has_value();
     // Without a person column every row belongs to one record, «Итого»,
     // which is there even when no row was counted.
-    const std::size_t records = named ? people_.size() : 1;
     people_.groupByPerson();
+    const std::size_t records = named ? people_.size() : 1;
     for (std::size_t person = 0; person < records; ++person) {
         const bool any = person < people_.size();
         if (any)

@@ -110,18 +110,42 @@ const PeopleRecords::Entry& PeopleRecords::entry(std::uint32_t index) const
 
 void PeopleRecords::add(const PersonKey& person, const ServicePeriod& period, std::size_t line)
 {
-    const std::uint32_t owner = indexOf(person);
-    if ((entries_ >> kBlockBits) == blocks_.size())
-        blocks_.emplace_back().reserve(std::size_t{1} << kBlockBits);
-    ++entries_;
-    const auto kept = static_cast<std::uint32_t>(std::min<std::size_t>(line, std::numeric_limits<std::uint32_t>::max()));
-    blocks_.back().push_back({packed<PackedDate>(period.start), packed<PackedDate>(period.end), period.coefficient,
-                              kept, owner});
+    queue(person, &period, line);
 }
 
 void PeopleRecords::mention(const PersonKey& person)
 {
-    indexOf(person);
+    queue(person, nullptr, 0);
+}
+
+void PeopleRecords::queue(const PersonKey& person, const ServicePeriod* period, std::size_t line)
+{
+    if (pendingCount_ == kRowsAhead) {
+        take(pending_[pendingFirst_]);
+        pendingFirst_ = (pendingFirst_ + 1) % kRowsAhead;
+        --pendingCount_;
+    }
+    Pending& row = pending_[(pendingFirst_ + pendingCount_++) % kRowsAhead];
+    row.name.assign(person.name);
+    row.hash = person.hash;
+    row.counted = period != nullptr;
+    if (period != nullptr)
+        row.period = *period;
+    row.line = line;
+}
+
+void PeopleRecords::take(const Pending& row)
+{
+    const std::uint32_t owner = indexOf({row.name, row.hash});
+    if (!row.counted)
+        return;
+    if ((entries_ >> kBlockBits) == blocks_.size())
+        blocks_.emplace_back().reserve(std::size_t{1} << kBlockBits);
+    ++entries_;
+    const auto kept =
+        static_cast<std::uint32_t>(std::min<std::size_t>(row.line, std::numeric_limits<std::uint32_t>::max()));
+    blocks_.back().push_back({packed<PackedDate>(row.period.start), packed<PackedDate>(row.period.end),
+                              row.period.coefficient, kept, owner});
 }
 
 void PeopleRecords::periodsOf(std::size_t person, std::vector<ServicePeriod>& periods,
@@ -138,6 +162,8 @@ void PeopleRecords::periodsOf(std::size_t person, std::vector<ServicePeriod>& pe
 
 void PeopleRecords::groupByPerson()
 {
+    for (; pendingCount_ > 0; --pendingCount_, pendingFirst_ = (pendingFirst_ + 1) % kRowsAhead)
+        take(pending_[pendingFirst_]);
     firstOf_.assign(nameAt_.size() + 1, 0);
     for (std::uint32_t index = 0; index < entries_; ++index)
         ++firstOf_[entry(index).person + 1];

@@ -5,6 +5,7 @@
 #include "huge_page_allocator.h"
 #include "service_period.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -30,10 +31,11 @@ public:
     // A person named by a row that could not be counted: listed all the same.
     void mention(const PersonKey& person);
 
+    // Puts the periods in order of person, once all are added. The people
+    // and their periods below are there from then on.
+    void groupByPerson();
     std::size_t size() const { return nameAt_.size(); }
     std::string_view name(std::size_t person) const { return nameFrom(nameAt_[person]); }
-    // Puts the periods in order of person, once all are added.
-    void groupByPerson();
     // The person's periods and their lines, in the order they were added;
     // after groupByPerson().
     void periodsOf(std::size_t person, std::vector<ServicePeriod>& periods, std::vector<std::size_t>& lines) const;
@@ -73,6 +75,21 @@ private:
     template <typename T>
     using Table = std::vector<T, HugePageAllocator<T>>;
 
+    // Rows are looked up a few rows after they are added: by then the
+    // slots asked for have come from memory, and the misses of several
+    // rows overlap instead of each row waiting for its own. Rows are
+    // taken in order, so people keep the order they first appear in.
+    struct Pending {
+        std::string name;  // the row's text is gone by the time it is looked up
+        std::uint32_t hash = 0;
+        bool counted = false;  // a period to keep, not a mention
+        ServicePeriod period;
+        std::size_t line = 0;
+    };
+    static constexpr std::size_t kRowsAhead = 8;
+
+    void queue(const PersonKey& person, const ServicePeriod* period, std::size_t line);
+    void take(const Pending& row);
     std::uint32_t indexOf(const PersonKey& person);
     static std::uint32_t hashOf(std::string_view person);
     std::string_view nameFrom(std::size_t at) const;
@@ -91,6 +108,9 @@ private:
     std::uint32_t entries_ = 0;
     Table<std::uint32_t> firstOf_;  // per person, then the end: where its periods start in byPerson_
     Table<std::uint32_t> byPerson_; // entry numbers, grouped by person
+    std::array<Pending, kRowsAhead> pending_;
+    std::size_t pendingFirst_ = 0;
+    std::size_t pendingCount_ = 0;
 };
 
 } // namespace srokoved::cli
