@@ -74,11 +74,11 @@ public:
     {
         master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
         if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
-            throw std::runtime_error("no pseudo-terminal");
+            throw NoTerminal("no pseudo-terminal");
         slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
         termios settings{};
         if (slave_ < 0 || ::tcgetattr(slave_, &settings) != 0)
-            throw std::runtime_error("pseudo-terminal does not open");
+            throw NoTerminal("pseudo-terminal does not open");
         settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
         ::tcsetattr(slave_, TCSANOW, &settings);
     }

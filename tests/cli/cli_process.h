@@ -2,6 +2,7 @@
 // Runs the real srokoved-cli binary with given arguments, standard input and
 // environment (nothing inherited, so the machine's locale cannot leak in).
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,13 @@ CliRun runCli(const std::vector<std::string>& arguments, const std::string& inpu
               const std::vector<std::string>& environment);
 
 #ifndef _WIN32
+struct NoTerminal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // The same with standard output a terminal (a pseudo-terminal that passes
-// the bytes as they are), as someone running the program in a console sees it.
+// the bytes as they are), as someone running the program in a console sees
+// it. Throws NoTerminal where no pseudo-terminal can be had.
 CliRun runCliOnTerminal(const std::vector<std::string>& arguments, const std::string& input,
                         const std::vector<std::string>& environment);
 #endif

@@ -160,9 +160,14 @@ TEST(Table, StandardInputAsADash)
 // UTF-8, its line ends kept.
 TEST(Table, Windows1251SummaryOnATerminalIsUtf8)
 {
-    const CliRun run = runCliOnTerminal({"-i", "--summary", "--merge-overlaps", "--today", "2020-01-01",
-                                         kFixtures + "/staff_1251.csv"},
-                                        "", kRussian);
+    CliRun run;
+    try {
+        run = runCliOnTerminal({"-i", "--summary", "--merge-overlaps", "--today", "2020-01-01",
+                                kFixtures + "/staff_1251.csv"},
+                               "", kRussian);
+    } catch (const NoTerminal& error) {
+        GTEST_SKIP() << error.what();  // a machine without pseudo-terminals
+    }
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "Табельный номер;Сотрудник;Периодов;Стаж;Дней в пересечениях\r\n"
                        "17;Кузнецова Ё.;2;37л11м02д;396\r\n"
