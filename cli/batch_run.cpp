@@ -328,11 +328,11 @@ void BatchRun::noteName(std::string_view number, std::string_view name)
     const auto [named, newNumber] = nameOfNumber_.try_emplace(lastNumber_, lastName_);
     if (!newNumber && named->second != name && warnedNumbers_.insert(lastNumber_).second)
         report("табельный номер " + quoteForReport(number) + " стоит при двух ФИО: " +
-               quoteForReport(named->second) + " и " + quoteForReport(name) + "; это считается один человек");
+               quoteForReport(named->second) + " и " + quoteForReport(name) + "; это считается одним человеком");
     const auto [numbered, newName] = numberOfName_.try_emplace(lastName_, lastNumber_);
     if (!newName && numbered->second != number && warnedNames_.insert(lastName_).second)
         report("ФИО " + quoteForReport(name) + " стоит при двух табельных номерах: " +
-               quoteForReport(numbered->second) + " и " + quoteForReport(number) + "; это считаются разные люди");
+               quoteForReport(numbered->second) + " и " + quoteForReport(number) + "; они считаются разными людьми");
 }
 
 std::string_view BatchRun::nameOf(std::string_view number) const

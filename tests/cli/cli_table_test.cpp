@@ -69,6 +69,14 @@ const std::string kBomRowErrors =
     "текущего); так же читаются и другие такие даты этой таблицы, а с --two-digit-years=refuse они не "
     "принимаются\n";
 const std::string kOverlapHint = "; с --merge-overlaps эти дни считаются один раз\n";
+const std::string kHrExportReports =
+    "@: строка 2: дата «01.09.98» прочитана как 01.09.1998 (год из двух цифр — последний такой год не позже "
+    "текущего); так же читаются и другие такие даты этой таблицы, а с --two-digit-years=refuse они не "
+    "принимаются\n"
+    "@: строка 4: ФИО «Смирнова Анна Петровна» стоит при двух табельных номерах: «101» и «102»; они считаются "
+    "разными людьми\n"
+    "@: строка 6: табельный номер «103» стоит при двух ФИО: «Кузнецов Олег» и «Кузнецов О.»; это считается "
+    "одним человеком\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, Table,
@@ -112,6 +120,16 @@ INSTANTIATE_TEST_SUITE_P(
                   1},
         TableCase{"CommaTableWithASemicolonInAHeading", kRussian, {"-i", "--total"}, "comma_semicolon_in_heading.csv",
                   "comma_semicolon_in_heading_inclusive_total.csv", "", 0},
+        // An HR office's export: its own headings, ДД.ММ.ГГ years, a time
+        // of day after a date, «по наст. время»; the person is the number,
+        // shown with the name; namesakes with two numbers and a number with
+        // two spellings of a name are each said once. By hand: 101 is
+        // 06л11м30д + 19л00м00д = 26л00м00д, 103 is 07л09м30д + 04л08м00д
+        // = 12л06м00д.
+        TableCase{"HrExportSummary", kRussian, {"--summary", "--today", "2024-09-01"}, "hr_export.csv",
+                  "hr_export_summary.csv", kHrExportReports, 0},
+        TableCase{"HrExportTotal", kRussian, {"--total", "--today", "2024-09-01"}, "hr_export.csv",
+                  "hr_export_total.csv", kHrExportReports, 0},
         // No header, a row number first, a personnel number, name, employer
         // and post before the dates: the columns come from what they hold,
         // and what was taken is said. By hand: 02л08м02д + 03л09м25д +
@@ -310,9 +328,9 @@ TEST(Table, NumberAndNameSideBySide)
                        "18;Петров;1;02л00м00д;0\n"
                        "19;Петров;1;01л00м00д;0\n");
     EXPECT_EQ(run.err, "строка 3: табельный номер «17» стоит при двух ФИО: «Иванов» и «Иванов И.»; это считается "
-                       "один человек\n"
-                       "строка 5: ФИО «Петров» стоит при двух табельных номерах: «18» и «19»; это считаются разные "
-                       "люди\n");
+                       "одним человеком\n"
+                       "строка 5: ФИО «Петров» стоит при двух табельных номерах: «18» и «19»; они считаются "
+                       "разными людьми\n");
 }
 
 } // namespace
