@@ -126,26 +126,38 @@ inline bool readPlainRow(std::string_view text, bool atEnd, const PlainRowShape&
 // Coefficient texts already read, and their values: a table repeats a few
 // coefficients on many rows, and each is read by the shared reader once.
 // Only texts of up to eight bytes without a zero byte are kept, so the
-// bytes themselves are the key.
+// bytes themselves are the key. A text that finds no free place among the
+// few it may take is read each time.
 class CoefficientMemo {
 public:
     // The remembered value of `text`, or false.
     bool find(std::string_view text, double& value) const
     {
         const std::uint64_t key = keyOf(text);
-        const Entry& entry = entries_[slotOf(key)];
-        if (entry.key != key)
-            return false;
-        value = entry.value;
-        return true;
+        for (std::size_t probe = 0, at = slotOf(key); probe < kProbes; ++probe, at = (at + 1) % kSlots) {
+            if (entries_[at].key == key) {
+                value = entries_[at].value;
+                return true;
+            }
+            if (entries_[at].key == 0)
+                return false;
+        }
+        return false;
     }
     void remember(std::string_view text, double value)
     {
         const std::uint64_t key = keyOf(text);
-        entries_[slotOf(key)] = {key, value};
+        for (std::size_t probe = 0, at = slotOf(key); probe < kProbes; ++probe, at = (at + 1) % kSlots) {
+            if (entries_[at].key == 0) {
+                entries_[at] = {key, value};
+                return;
+            }
+        }
     }
 
 private:
+    static constexpr std::size_t kSlots = 1024;
+    static constexpr std::size_t kProbes = 8;
     struct Entry {
         std::uint64_t key = 0;  // no text has key 0
         double value = 0;
@@ -159,10 +171,10 @@ private:
     }
     static std::size_t slotOf(std::uint64_t key)
     {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 56);
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> 54);
     }
 
-    std::array<Entry, 256> entries_{};
+    std::array<Entry, kSlots> entries_{};
 };
 
 } // namespace srokoved::cli
