@@ -2,8 +2,9 @@
 // shape, and by the table reader otherwise. Columns chosen by number turn
 // the short path off while reading these lines alike, so the same input
 // run both ways must give the same bytes: lines on every side of the
-// shape's edge, in both date orders, every line end, block sizes that cut
-// lines anywhere, and UTF-8, UTF-8 with a byte order mark, Windows-1251.
+// shape's edge, in both date orders, with ';' and tab, every line end, block
+// sizes that cut lines anywhere, and UTF-8, UTF-8 with a byte order mark,
+// Windows-1251.
 
 #include "batch_run.h"
 #include "row_calculator.h"
@@ -132,15 +133,63 @@ const std::vector<std::string> kLines{
     "2010-01-15;2011-03-20;1,5",
 };
 
-std::string joined(std::string_view lineEnd, bool finalEnd)
+// The lines with `delimiter` for ';', each ended by `lineEnd`.
+std::string joined(char delimiter, std::string_view lineEnd, bool finalEnd)
 {
     std::string text;
     for (std::size_t i = 0; i < kLines.size(); ++i) {
-        text += kLines[i];
+        for (const char c : kLines[i])
+            text += c == ';' ? delimiter : c;
         if (finalEnd || i + 1 < kLines.size())
             text += lineEnd;
     }
     return text;
+}
+
+struct Encoding {
+    const char* name;
+    std::optional<TextEncoding> given;
+    bool byteOrderMark;
+};
+
+// One way of writing and reading the lines.
+struct Variant {
+    RegionalSettings locale;
+    char delimiter;
+    bool lastDayIncluded;
+    std::string_view lineEnd;
+    bool finalEnd;  // a line end after the last line too
+    Encoding encoding;
+    std::size_t blockBytes;
+};
+
+void expectBothPathsAlike(const Variant& variant)
+{
+    std::string input = joined(variant.delimiter, variant.lineEnd, variant.finalEnd);
+    if (variant.encoding.given == TextEncoding::Windows1251)
+        input = utf8ToWindows1251(input);
+    if (variant.encoding.byteOrderMark)
+        input.insert(0, kUtf8ByteOrderMark);
+    const CalculationSettings settings{.locale = variant.locale,
+                                       .currentYear = 2025,
+                                       .today = CivilDate{2025, 6, 1},
+                                       .lastDayIncluded = variant.lastDayIncluded};
+    TableOptions plain;
+    plain.encoding = variant.encoding.given;
+    plain.delimiter = variant.delimiter;  // a block too short for the first line cannot show it
+    TableOptions byNumber = plain;
+    byNumber.columns = {{ColumnRole::Start, "1"}, {ColumnRole::End, "2"}, {ColumnRole::Coefficient, "3"}};
+    SCOPED_TRACE(testing::Message() << variant.locale.dateFormat.separator << " dates, delimiter "
+                                    << testing::PrintToString(variant.delimiter) << ", last day "
+                                    << (variant.lastDayIncluded ? "counted" : "not counted") << ", line end "
+                                    << testing::PrintToString(std::string(variant.lineEnd))
+                                    << (variant.finalEnd ? "" : " (none at the end)") << ", "
+                                    << variant.encoding.name << ", blocks of " << variant.blockBytes);
+    const Outcome expected = run(settings, byNumber, input, variant.blockBytes);
+    const Outcome actual = run(settings, plain, input, variant.blockBytes);
+    EXPECT_EQ(actual.out, expected.out);
+    EXPECT_EQ(actual.err, expected.err);
+    EXPECT_EQ(actual.status, expected.status);
 }
 
 TEST(PlainRows, ReadAsTheTableReaderReadsThem)
@@ -151,49 +200,20 @@ TEST(PlainRows, ReadAsTheTableReaderReadsThem)
     RegionalSettings american;
     american.dateFormat = DateFieldFormat{DateOrder::MonthDayYear, "/"};
     american.decimalSeparator = ".";
-    struct Encoding {
-        const char* name;
-        std::optional<TextEncoding> given;
-        bool byteOrderMark;
-    };
     const Encoding encodings[]{
         {"UTF-8", std::nullopt, false},
         {"UTF-8 with a byte order mark", std::nullopt, true},
         {"Windows-1251", TextEncoding::Windows1251, false},
     };
     for (const RegionalSettings& locale : {russian, american})
-        for (const bool lastDayIncluded : {false, true})
-            for (const std::string_view lineEnd : {"\n", "\r\n", "\r"})
-                for (const bool finalEnd : {true, false})
-                    for (const Encoding& encoding : encodings)
-                        for (const std::size_t blockBytes : {std::size_t{16}, std::size_t{53}, std::size_t{1} << 16}) {
-                            std::string input = joined(lineEnd, finalEnd);
-                            if (encoding.given == TextEncoding::Windows1251)
-                                input = utf8ToWindows1251(input);
-                            if (encoding.byteOrderMark)
-                                input.insert(0, kUtf8ByteOrderMark);
-                            const CalculationSettings settings{.locale = locale,
-                                                               .currentYear = 2025,
-                                                               .today = CivilDate{2025, 6, 1},
-                                                               .lastDayIncluded = lastDayIncluded};
-                            TableOptions plain;
-                            plain.encoding = encoding.given;
-                            TableOptions byNumber = plain;
-                            byNumber.columns = {{ColumnRole::Start, "1"},
-                                                {ColumnRole::End, "2"},
-                                                {ColumnRole::Coefficient, "3"}};
-                            SCOPED_TRACE(testing::Message()
-                                         << locale.dateFormat.separator << " dates, last day "
-                                         << (lastDayIncluded ? "counted" : "not counted") << ", line end "
-                                         << testing::PrintToString(std::string(lineEnd))
-                                         << (finalEnd ? "" : " (none at the end)") << ", " << encoding.name
-                                         << ", blocks of " << blockBytes);
-                            const Outcome expected = run(settings, byNumber, input, blockBytes);
-                            const Outcome actual = run(settings, plain, input, blockBytes);
-                            EXPECT_EQ(actual.out, expected.out);
-                            EXPECT_EQ(actual.err, expected.err);
-                            EXPECT_EQ(actual.status, expected.status);
-                        }
+        for (const char delimiter : {';', '\t'})
+            for (const bool lastDayIncluded : {false, true})
+                for (const std::string_view lineEnd : {"\n", "\r\n", "\r"})
+                    for (const bool finalEnd : {true, false})
+                        for (const Encoding& encoding : encodings)
+                            for (const std::size_t blockBytes : {16, 53, 1 << 16})
+                                expectBothPathsAlike(
+                                    {locale, delimiter, lastDayIncluded, lineEnd, finalEnd, encoding, blockBytes});
 }
 
 } // namespace
