@@ -168,11 +168,18 @@ bool BatchRun::stop(const std::string& reason)
     return true;
 }
 
-void BatchRun::lookAhead(std::span<const std::vector<std::string_view>> rows)
+// A first row is a header when it names the columns, or when the user
+// names columns, which only a header can hold.
+bool BatchRun::startsWithHeader(std::span<const std::string_view> firstRow) const
 {
     const bool namesColumns = std::any_of(options_.columns.begin(), options_.columns.end(),
                                           [](const ColumnChoice& choice) { return !choosesByNumber(choice); });
-    if (rows.empty() || namesColumns || isHeaderRow(rows.front(), calculator_.cellRules().dates))
+    return namesColumns || isHeaderRow(firstRow, calculator_.cellRules().dates);
+}
+
+void BatchRun::lookAhead(std::span<const std::vector<std::string_view>> rows)
+{
+    if (rows.empty() || startsWithHeader(rows.front()))
         return;
     // Total lines as we write them say nothing of the columns.
     std::vector<std::vector<std::string_view>> body;
@@ -193,9 +200,7 @@ void BatchRun::lookAhead(std::span<const std::vector<std::string_view>> rows)
 bool BatchRun::startTable(const CsvRecord& record)
 {
     started_ = true;
-    const bool namesColumns = std::any_of(options_.columns.begin(), options_.columns.end(),
-                                          [](const ColumnChoice& choice) { return !choosesByNumber(choice); });
-    const bool header = namesColumns || isHeaderRow(record.fields(), calculator_.cellRules().dates);
+    const bool header = startsWithHeader(record.fields());
     const std::span<const std::string_view> headerCells =
         header ? record.fields() : std::span<const std::string_view>();
     const TableColumns base = header ? columnsNamedBy(headerCells) : byContent_.value_or(plainColumns());

@@ -94,6 +94,7 @@ private:
         bool coefficientGone = false;       // the third plain field was that period
     };
 
+    bool startsWithHeader(std::span<const std::string_view> firstRow) const;
     bool startTable(const CsvRecord& record);
     bool takesPlainRows() const;
     void sayColumnsFound();
