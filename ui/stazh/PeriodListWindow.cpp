@@ -352,7 +352,10 @@ void PeriodListWindow::pasteText(const QString& text)
         statusLine->showMessage(QStringLiteral("Вставка отменена: сотрудник не выбран"));
         return;
     }
-    keepTable(table, {});
+    // A few rows pasted into the list leave the staff table opened before
+    // as the one «Сводка по всем…» sums up; a pasted staff table takes its place.
+    if (choice->outOfSeveral || lastTable_.rows.isEmpty())
+        keepTable(table, {});
     const TableRows& pasted = choice->rows;
     const QModelIndex current = periodTable->currentIndex();
     int at = current.isValid() ? current.row() + 1 : model_->rowCount();

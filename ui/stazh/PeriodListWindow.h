@@ -38,7 +38,7 @@ public:
     QString saveFile(const QString& path);
     QString exportXlsxFile(const QString& path) const;
     QString exportPdfFile(const QString& path) const;
-    // Every person of the table last opened or pasted, as the command
+    // Every person of the table last opened (or staff table pasted), as the command
     // line's summary gives them, counted by the window's settings.
     QString exportPeopleSummaryFile(const QString& path) const;
     // Opens the file and shows what went wrong, if anything.

@@ -310,6 +310,9 @@ private slots:
         countOnEdit->setText(countOn);
         emit countOnEdit->editingFinished();
 
+        // A row pasted into the list afterwards is no new table to sum up.
+        window->pasteText(QStringLiteral("01.01.1999\t31.12.1999\t1\tещё одна\n"));
+
         const QString csv = folder_.filePath(QStringLiteral("сводка.csv"));
         QCOMPARE(window->exportPeopleSummaryFile(csv), QString());
         QFile written(csv);
