@@ -159,6 +159,7 @@ CellRow readCellRow(const RowCells& cells, const CellReadingRules& rules)
         row.end = DateReading{rules.today};
     const CoefficientReading coefficient = readCoefficientCell(cells.coefficient, rules.decimalSeparator);
     row.coefficient = coefficient.fault;
+    row.coefficientValue = coefficient.value;
     if (row.start.fault != DateFault::None || row.end.fault != DateFault::None ||
         row.coefficient != CoefficientFault::None)
         return row;

@@ -64,6 +64,7 @@ struct CellRow {
     DateReading start;
     DateReading end;
     CoefficientFault coefficient = CoefficientFault::None;
+    double coefficientValue = 1.0;  // with coefficient None, whatever the dates
     bool endUntilNow = false;  // the end is today: «по н.в.» or the row said so
     bool reversed = false;     // both dates read, and the end is before the start
 

@@ -1,5 +1,6 @@
 #include "CopiedRows.h"
 
+#include "ExportedCells.h"
 #include "PeriodColumns.h"
 
 #include <QStringList>
@@ -35,7 +36,8 @@ QString totalText(const ListCount& count)
                                  : QString::fromStdString(srokoved::formatPeriod(count.total));
 }
 
-QString copiedRowsText(const PeriodRows& rows, const ListCount& count, const QList<int>& chosen)
+QString copiedRowsText(const PeriodRows& rows, const ListCount& count, const QList<int>& chosen,
+                       const QString& decimalSeparator)
 {
     QString text = tabLine({periodColumnTitle(PeriodColumn::Start),
                             periodColumnTitle(PeriodColumn::End),
@@ -46,7 +48,8 @@ QString copiedRowsText(const PeriodRows& rows, const ListCount& count, const QLi
         const PeriodRow& row = rows[index];
         text += tabLine({oneLineField(row.start),
                          row.untilNow ? kUntilNowText : oneLineField(row.end),
-                         oneLineField(row.coefficient), oneLineField(row.note),
+                         oneLineField(coefficientText(row, count.rows.value(index), decimalSeparator)),
+                         oneLineField(row.note),
                          lengthText(count.rows.value(index))});
     }
     if (!rows.isEmpty() && chosen.size() == rows.size())

@@ -14,8 +14,10 @@
 inline const QString kUntilNowText = QStringLiteral("по н.в.");
 
 // `chosen` are row indexes in ascending order; the total line is added when
-// they are all the rows. Lines end with "\n".
-QString copiedRowsText(const PeriodRows& rows, const ListCount& count, const QList<int>& chosen);
+// they are all the rows. Lines end with "\n". The coefficient is the number
+// read, with the user's decimal separator, which the user's spreadsheet takes.
+QString copiedRowsText(const PeriodRows& rows, const ListCount& count, const QList<int>& chosen,
+                       const QString& decimalSeparator);
 
 // The period text of a counted row, empty for a row that is not counted.
 QString lengthText(const RowCount& row);

@@ -41,6 +41,7 @@ ListCount countList(const PeriodRows& rows, const RowReadingContext& context,
     rowOf.reserve(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
         ReadRow read = readRow(rows[i], context);
+        count.rows[i].cells = read.cells;
         count.rows[i].fault = read.fault;
         if (read.fault != RowFault::None) {
             count.rows[i].reason = rowFaultText(read.fault, rows[i], read.unreadDate, context);

@@ -18,6 +18,7 @@ struct RowOverlap {
 };
 
 struct RowCount {
+    ReadCells cells;  // as read, before any count date cut them
     RowFault fault = RowFault::None;
     QString reason;  // why the row is not counted; empty when it is
     srokoved::Period length;

@@ -1,6 +1,7 @@
 #include "PeriodListFile.h"
 
 #include "CopiedRows.h"
+#include "ExportedCells.h"
 #include "PeriodColumns.h"
 
 #include "coefficient_reader.h"
@@ -19,21 +20,9 @@ namespace {
 
 constexpr char kDelimiter = ';';
 
-QString isoDate(const QString& cell, const RowReadingContext& context)
+QString dateText(const std::optional<srokoved::CivilDate>& read, const QString& typed)
 {
-    const std::optional<srokoved::CivilDate> date = readCellDate(cell, context);
-    if (!date)
-        return cell;
-    return QDate(date->year, date->month, date->day).toString(Qt::ISODate);
-}
-
-QString pointCoefficient(const QString& cell, const RowReadingContext& context)
-{
-    const QString text = cell.trimmed();
-    if (srokoved::tryReadCoefficient(text.toStdString(), context.decimalSeparator.toStdString()).fault !=
-        srokoved::CoefficientFault::None)
-        return cell;
-    return QString(text).replace(context.decimalSeparator, QStringLiteral("."));
+    return read ? isoDateText(*read) : typed;
 }
 
 QByteArray csvLine(const QStringList& fields)
@@ -47,8 +36,7 @@ QByteArray csvLine(const QStringList& fields)
 
 } // namespace
 
-QByteArray periodListFileBytes(const QString& person, const PeriodRows& rows,
-                               const RowReadingContext& context)
+QByteArray periodListFileBytes(const QString& person, const PeriodRows& rows, const ListCount& count)
 {
     // The person column is written on every row, so the command line's
     // per-person totals see one person.
@@ -61,13 +49,15 @@ QByteArray periodListFileBytes(const QString& person, const PeriodRows& rows,
     QByteArray bytes(srokoved::kUtf8ByteOrderMark.data(),
                      static_cast<qsizetype>(srokoved::kUtf8ByteOrderMark.size()));
     bytes += csvLine(header);
-    for (const PeriodRow& row : rows) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const PeriodRow& row = rows[i];
+        const RowCount& read = count.rows.value(i);
         QStringList fields;
         if (withPerson)
             fields << person.trimmed();
-        fields << isoDate(row.start, context)
-               << (row.untilNow ? kUntilNowText : isoDate(row.end, context))
-               << pointCoefficient(row.coefficient, context) << row.note;
+        fields << dateText(read.cells.start, row.start)
+               << (row.untilNow ? kUntilNowText : dateText(read.cells.end, row.end))
+               << coefficientText(row, read, QStringLiteral(".")) << row.note;
         bytes += csvLine(fields);
     }
     return bytes;

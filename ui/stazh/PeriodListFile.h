@@ -2,9 +2,11 @@
 // The period list as a CSV file in the form the command line reads: UTF-8
 // with a byte order mark, ';' between fields, a header line. Dates are
 // written as YYYY-MM-DD and the coefficient with a decimal point, which read
-// the same in every locale; a cell that does not read is written as typed.
-// Opening takes whatever the command line takes.
+// the same in every locale, from what each cell was read as; a cell that
+// does not read is written as typed. Opening takes whatever the command
+// line takes.
 
+#include "ListCount.h"
 #include "PeriodRow.h"
 #include "RowReading.h"
 #include "TableRows.h"
@@ -13,8 +15,8 @@
 #include <QByteArray>
 #include <QString>
 
-QByteArray periodListFileBytes(const QString& person, const PeriodRows& rows,
-                               const RowReadingContext& context);
+// `count`: the rows as the list counted them.
+QByteArray periodListFileBytes(const QString& person, const PeriodRows& rows, const ListCount& count);
 
 TableRows periodListFromFileBytes(const QByteArray& bytes, const RowReadingContext& context);
 

@@ -325,7 +325,8 @@ void PeriodListWindow::deleteRows()
 
 QString PeriodListWindow::copiedText() const
 {
-    return copiedRowsText(model_->rows(), model_->count(), periodTable->chosenRows());
+    return copiedRowsText(model_->rows(), model_->count(), periodTable->chosenRows(),
+                          model_->context().decimalSeparator);
 }
 
 void PeriodListWindow::copyRows()
@@ -469,7 +470,7 @@ QString PeriodListWindow::saveFile(const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, afterColon(file.errorString()));
-    file.write(periodListFileBytes(personEdit->text(), model_->rows(), model_->context()));
+    file.write(periodListFileBytes(personEdit->text(), model_->rows(), model_->count()));
     if (!file.commit())
         return QStringLiteral("Не удалось сохранить «%1»: %2").arg(path, afterColon(file.errorString()));
     filePath_ = path;

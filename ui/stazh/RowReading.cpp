@@ -90,6 +90,12 @@ ReadRow readRow(const PeriodRow& row, const RowReadingContext& context)
     const std::string coefficient = utf8(row.coefficient);
     const srokoved::CellRow cells =
         srokoved::readCellRow({start, end, coefficient, row.untilNow}, cellReadingRules(context));
+    if (cells.start.fault == srokoved::DateFault::None)
+        read.cells.start = cells.start.date;
+    if (cells.end.fault == srokoved::DateFault::None)
+        read.cells.end = cells.end.date;
+    if (cells.coefficient == srokoved::CoefficientFault::None && !row.coefficient.trimmed().isEmpty())
+        read.cells.coefficient = cells.coefficientValue;
     if (cells.start.fault != srokoved::DateFault::None) {
         read.fault = RowFault::StartUnreadable;
         read.unreadDate = cells.start;

@@ -43,7 +43,17 @@ struct RowReadingContext {
     static RowReadingContext current();
 };
 
+// Each cell of a row as read, whatever the others hold: what the exports
+// write. Empty where the cell does not read; the coefficient also where it
+// is blank.
+struct ReadCells {
+    std::optional<srokoved::CivilDate> start;
+    std::optional<srokoved::CivilDate> end;  // the day «по н.в.» stands for, for such a row
+    std::optional<double> coefficient;
+};
+
 struct ReadRow {
+    ReadCells cells;
     srokoved::ServicePeriod period;
     RowFault fault = RowFault::None;
     srokoved::DateReading unreadDate;  // why, for StartUnreadable and EndUnreadable

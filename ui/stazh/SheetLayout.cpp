@@ -1,6 +1,7 @@
 #include "SheetLayout.h"
 
 #include "CopiedRows.h"
+#include "ExportedCells.h"
 #include "LineWrapper.h"
 #include "PeriodColumns.h"
 #include "RowFaultText.h"
@@ -66,7 +67,7 @@ RowTexts periodRow(const CountedList& list, int index)
             typedDateCell(row.start, count.startAssumed, count.startTaken, list.context),
             row.untilNow ? CellText{endCellText(row, list.context), QStringLiteral("по н.в."), Qt::AlignLeft}
                          : typedDateCell(row.end, count.endAssumed, count.endTaken, list.context),
-            CellText{row.coefficient, {}, Qt::AlignRight},
+            CellText{coefficientText(row, count, list.context.decimalSeparator), {}, Qt::AlignRight},
             CellText{row.note, {}, Qt::AlignLeft},
             lengthCell(count)};
 }

@@ -6,7 +6,6 @@
 #include "RowFaultText.h"
 
 #include "c_locale_scope.h"
-#include "cell_reading.h"
 #include "period_words.h"
 
 #include <QFile>
@@ -77,25 +76,23 @@ private:
         worksheet_write_string(sheet_, row, column, value.toUtf8().constData(), format);
     }
 
-    void dateOrText(lxw_row_t row, lxw_col_t column, const QString& cell)
+    void dateOrText(lxw_row_t row, lxw_col_t column, const std::optional<srokoved::CivilDate>& date,
+                    const QString& typed)
     {
-        const std::optional<srokoved::CivilDate> date = readCellDate(cell, list_.context);
         if (!date) {
-            text(row, column, cell);
+            text(row, column, typed);
             return;
         }
         lxw_datetime value{date->year, date->month, date->day, 0, 0, 0.0};
         worksheet_write_datetime(sheet_, row, column, &value, date_);
     }
 
-    void numberOrText(lxw_row_t row, lxw_col_t column, const QString& cell)
+    void numberOrText(lxw_row_t row, lxw_col_t column, const std::optional<double>& number, const QString& typed)
     {
-        const srokoved::CoefficientReading reading =
-            srokoved::readCoefficientCell(cell.toStdString(), list_.context.decimalSeparator.toStdString());
-        if (reading.fault == srokoved::CoefficientFault::None && !cell.trimmed().isEmpty())
-            worksheet_write_number(sheet_, row, column, reading.value, nullptr);
+        if (number)
+            worksheet_write_number(sheet_, row, column, *number, nullptr);
         else
-            text(row, column, cell);
+            text(row, column, typed);
     }
 
     void writeRow(lxw_row_t sheetRow, int index)
@@ -103,11 +100,11 @@ private:
         const PeriodRow& row = list_.rows[index];
         const RowCount& count = list_.count.rows[index];
         worksheet_write_number(sheet_, sheetRow, Number, index + 1, nullptr);
-        dateOrText(sheetRow, Start, row.start);
-        dateOrText(sheetRow, End, endCellText(row, list_.context));
+        dateOrText(sheetRow, Start, count.cells.start, row.start);
+        dateOrText(sheetRow, End, count.cells.end, endCellText(row, list_.context));
         if (row.untilNow)
             text(sheetRow, UntilNow, QStringLiteral("да"));
-        numberOrText(sheetRow, Coefficient, row.coefficient);
+        numberOrText(sheetRow, Coefficient, count.cells.coefficient, row.coefficient);
         text(sheetRow, Note, row.note);
         text(sheetRow, Length,
              count.fault == RowFault::None

@@ -349,6 +349,10 @@ private slots:
             "Организация\tДолжность\tДата приема\tДата увольнения\n"
             "школа\tучитель\t01.09.1998\t31.08.2005\n"
             "гимназия\tзавуч\t01.09.2005\tпо наст. время\n");
+        QTest::newRow("row numbers first") << QStringLiteral(
+            "1\t01.09.2005\t31.08.2010\tшкола\n"
+            "2\t01.09.2010\t31.08.2012\tзавод\n"
+            "3\t01.09.2012\t31.08.2013\tНИИ\n");
         QTest::newRow("an old Стаж column and a total line") << QStringLiteral(
             "Начало\tКонец\tКоэф.\tСтаж\n"
             "01.09.2005\t31.08.2010\t1,5\t99л00м00д\n"
@@ -925,6 +929,62 @@ private slots:
         QVERIFY2(sheet.contains(QStringLiteral("<v>1.5</v>")), qPrintable(sheet));
         QVERIFY2(!sheet.contains(u','), qPrintable(sheet));
         QVERIFY2(strings.contains(QStringLiteral("Дней в пересечениях:")), qPrintable(strings));
+    }
+
+    // The exports write what the list read, not its text: a coefficient with
+    // the other decimal mark goes to the file with a point and to the
+    // clipboard with the user's mark (a spreadsheet takes «1.5» under a comma
+    // locale for a date); a date as its ISO day, a number as a number.
+    void exportsWriteWhatTheListRead_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<PeriodRow>("typed");
+        QTest::addColumn<QString>("fileLine");
+        QTest::addColumn<QString>("copiedLine");
+        const QLocale russian(QLocale::Russian, QLocale::Russia);
+        const QLocale english(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("a decimal point under a comma locale")
+            << russian << row("1.1.16", "31.12.2016", "1.5", "a") << "2016-01-01;2016-12-31;1.5;a"
+            << "1.1.16\t31.12.2016\t1,5\ta\t01л06м00д";
+        QTest::newRow("a decimal comma under a point locale")
+            << english << row("2016-01-01", "2016-12-31", "1,5", "a") << "2016-01-01;2016-12-31;1.5;a"
+            << "2016-01-01\t2016-12-31\t1.5\ta\t01л06м00д";
+        QTest::newRow("the typed digits of the number kept")
+            << russian << row("01.01.2016", "31.12.2016", " 1,50\u00A0", "a") << "2016-01-01;2016-12-31;1.50;a"
+            << "01.01.2016\t31.12.2016\t1,50\ta\t01л06м00д";
+        QTest::newRow("what does not read goes as typed")
+            << russian << row("01.01.2016", "32.12.2016", "полтора", "a") << "2016-01-01;32.12.2016;полтора;a"
+            << "01.01.2016\t32.12.2016\tполтора\ta\t";
+    }
+
+    void exportsWriteWhatTheListRead()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(PeriodRow, typed);
+        QFETCH(QString, fileLine);
+        QFETCH(QString, copiedLine);
+        QLocale::setDefault(locale);
+        const auto window = openWindow();
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        QVERIFY(window);
+        window->model()->resetRows({typed});
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("список.csv"));
+        QCOMPARE(window->saveFile(path), QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n")).value(1), fileLine);
+
+        window->table()->selectAll();
+        QCOMPARE(window->copiedText().split(u'\n').value(1), copiedLine);
+
+        const QString workbook = folder.filePath(QStringLiteral("стаж.xlsx"));
+        QCOMPARE(window->exportXlsxFile(workbook), QString());
+        const QString sheet = runTool(QStringLiteral(UNZIP_PROGRAM),
+                                      {QStringLiteral("-p"), workbook, QStringLiteral("xl/worksheets/sheet1.xml")});
+        QVERIFY2(sheet.contains(QStringLiteral("<v>42370</v>")), qPrintable(sheet));  // 2016-01-01
+        QCOMPARE(sheet.contains(QStringLiteral("<v>1.5</v>")), typed.coefficient != QStringLiteral("полтора"));
     }
 
     void pdfSheetHasPersonRowsAndTotal()
