@@ -867,6 +867,8 @@ ExitStatus runBatch(const RowCalculator& calculator, const TableOptions& options
         }
     }
     const ExitStatus status = run.finish();
+    if (streams.columnsRead != nullptr)
+        *streams.columnsRead = run.columns();
     out.flush();
     err.flush();
     return status;

@@ -80,6 +80,8 @@ public:
 
     // Whether the run cannot go on (the columns asked for are not there).
     bool stopped() const { return stopped_; }
+    // The columns the table is read by; none before its first row.
+    const TableColumns& columns() const { return columns_; }
     // Totals, summary and overlap warnings.
     ExitStatus finish();
 
@@ -171,6 +173,9 @@ struct BatchStreams {
     std::size_t maxRecordBytes = 4 * 1024 * 1024;
     std::size_t outputChunk = 64 * 1024;
     std::size_t errorChunk = 4 * 1024;
+    // Where set, given the columns the table was read by, for a writer
+    // that types the output's cells by what they hold.
+    TableColumns* columnsRead = nullptr;
 };
 
 ExitStatus runBatch(const RowCalculator& calculator, const TableOptions& options, const BatchStreams& streams = {});

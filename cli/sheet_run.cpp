@@ -93,6 +93,8 @@ ExitStatus runSheet(const RowCalculator& calculator, const TableOptions& options
         run.processSheetRow(record, dates, row + 1);
     }
     const ExitStatus status = run.finish();
+    if (streams.columnsRead != nullptr)
+        *streams.columnsRead = run.columns();
     out.flush();
     err.flush();
     return status;

@@ -37,10 +37,12 @@ std::string contentsOf(std::FILE* file)
     return text;
 }
 
-// The output of one run of the table form, as UTF-8 text without a BOM.
+// The output of one run of the table form, as UTF-8 text without a BOM,
+// and the columns the table was read by.
 struct CapturedRun {
     ExitStatus status = kExitOk;
     std::string text;
+    TableColumns columns;
 };
 
 class SheetAssembler {
@@ -52,20 +54,20 @@ public:
     {
     }
 
-    // A field of a text table: a date or number when it reads as one.
-    SheetCell typed(std::string_view text) const
+    // A field of a text table: a date in the start and end columns, a
+    // number in the coefficient's, where it reads as the run read it; text
+    // elsewhere, so a personnel number «1999» or a note «03.2001» is no date.
+    SheetCell typed(std::string_view text, std::size_t column, const TableColumns& columns) const
     {
         if (text.empty())
             return {};
-        const DateReading date = readCellDate(text, dateRules_);
-        if (date.fault == DateFault::None)
-            return SheetCell::ofDate(date.date);
-        const std::string_view separator = calculator_.settings().locale.decimalSeparator;
-        const bool numeric = std::all_of(text.begin(), text.end(), [](char c) {
-            return (c >= '0' && c <= '9') || c == '.' || c == ',' || c == '-' || c == '+';
-        });
-        if (numeric) {
-            const CoefficientReading number = readCoefficientCell(text, separator);
+        if (column == columns[ColumnRole::Start] || column == columns[ColumnRole::End]) {
+            const DateReading date = readCellDate(text, dateRules_);
+            if (date.fault == DateFault::None)
+                return SheetCell::ofDate(date.date);
+        } else if (column == columns[ColumnRole::Coefficient]) {
+            const CoefficientReading number =
+                readCoefficientCell(text, calculator_.settings().locale.decimalSeparator);
             if (number.fault == CoefficientFault::None)
                 return SheetCell::ofNumber(number.value);
         }
@@ -76,7 +78,7 @@ public:
     // the period, which gains the three number columns. The period goes in
     // one column for all rows, after the widest row's own fields, so a
     // short row's result stands under «Стаж» too.
-    WrittenSheet rows(std::string name, std::string_view text, char delimiter) const
+    WrittenSheet rows(std::string name, std::string_view text, char delimiter, const TableColumns& columns) const
     {
         WrittenSheet sheet{std::move(name), {}, {}, {}};
         std::size_t resultColumn = 0;
@@ -99,7 +101,7 @@ public:
                 if (original != nullptr) {
                     row[column] = column < original->size() ? (*original)[column] : SheetCell();
                 } else {
-                    row[column] = typed(fields[column]);
+                    row[column] = typed(fields[column], column, columns);
                     sheet.boldRows.back() = sheet.boldRows.back() || fields[column] == kTotalLabel;
                 }
             }
@@ -160,11 +162,12 @@ ExitStatus writeTableAsXlsx(const RowCalculator& calculator, const TableOptions&
         TempFile silent(reportErrors ? nullptr : std::tmpfile());
         if (!out || (!reportErrors && !silent))
             throw std::system_error(errno, std::generic_category(), "временный файл");
+        CapturedRun run;
         BatchStreams streams;
+        streams.columnsRead = &run.columns;
         streams.output = fileno(out.get());
         streams.errors = reportErrors ? kStandardError : fileno(silent.get());
         streams.inputName = inputName;
-        CapturedRun run;
         if (workbook != nullptr) {
             run.status = runSheet(calculator, runOptions, *workbook, streams);
         } else {
@@ -187,7 +190,7 @@ ExitStatus writeTableAsXlsx(const RowCalculator& calculator, const TableOptions&
         inputSheet = &workbook->sheets[static_cast<std::size_t>(chosen)];
     }
     const SheetAssembler assembler(calculator, inputSheet);
-    std::vector<WrittenSheet> sheets{assembler.rows("Стаж", rows.text, delimiter)};
+    std::vector<WrittenSheet> sheets{assembler.rows("Стаж", rows.text, delimiter, rows.columns)};
     ExitStatus status = rows.status;
     if (options.summary) {
         const CapturedRun summary = capture(true, true);

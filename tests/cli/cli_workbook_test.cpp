@@ -285,6 +285,19 @@ TEST(CliWorkbook, TextTablesToEitherKindOfFile)
                                                             number(1.5), text("06л08м09д"), number(6), number(8),
                                                             number(9)}));
 
+    // Only a period's own cells are typed: a personnel number «1999» and a
+    // note «03.2001» were once written as the dates they would read as.
+    const TempFile numbered("numbered.csv", "Таб. №;ФИО;Начало;Конец;Коэф.;Примечание\n"
+                                            "1999;Иванов;01.09.2005;31.08.2010;1.5;03.2001\n");
+    const CliRun numberedRun = runCli({"-o", xlsx.path(), numbered.path()}, "", kRussian);
+    EXPECT_EQ(numberedRun.status, 0) << numberedRun.err;
+    const srokoved::WorkbookReading numberedBook = srokoved::readWorkbookFile(xlsx.path());
+    ASSERT_EQ(numberedBook.status, srokoved::WorkbookStatus::Read) << numberedBook.detail;
+    ASSERT_GE(numberedBook.workbook.sheets[0].rows.size(), 2u);
+    EXPECT_EQ(numberedBook.workbook.sheets[0].rows[1],
+              (SheetRow{text("1999"), text("Иванов"), date(2005, 9, 1), date(2010, 8, 31), number(1.5), text("03.2001"),
+                        text("04л11м30д"), number(4), number(11), number(30)}));
+
     const TempFile out("out.csv", "");
     const CliRun toCsv = runCli({"-o", out.path(), csv.path()}, "", kRussian);
     const CliRun toStdout = runCli({csv.path()}, "", kRussian);
