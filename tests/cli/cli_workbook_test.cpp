@@ -296,7 +296,7 @@ TEST(CliWorkbook, TextTablesToEitherKindOfFile)
     ASSERT_GE(numberedBook.workbook.sheets[0].rows.size(), 2u);
     EXPECT_EQ(numberedBook.workbook.sheets[0].rows[1],
               (SheetRow{text("1999"), text("Иванов"), date(2005, 9, 1), date(2010, 8, 31), number(1.5), text("03.2001"),
-                        text("04л11м30д"), number(4), number(11), number(30)}));
+                        text("07л06м00д"), number(7), number(6), number(0)}));
 
     const TempFile out("out.csv", "");
     const CliRun toCsv = runCli({"-o", out.path(), csv.path()}, "", kRussian);
