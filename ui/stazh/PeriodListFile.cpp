@@ -65,27 +65,60 @@ QByteArray periodListFileBytes(const QString& person, const PeriodRows& rows, co
 
 namespace {
 
+struct DecodedText {
+    QString text;
+    QString strayNote;  // where a byte contradicts the encoding chosen
+};
+
+// The line, from 1, that the byte at `offset` stands on; CR, LF and CRLF
+// each end one.
+std::size_t lineOf(std::string_view text, std::size_t offset)
+{
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < offset; ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++line;
+    return line;
+}
+
 // The file's text as UTF-8: a byte order mark dropped, Windows-1251
-// decoded.
-QString decodedText(const QByteArray& bytes)
+// decoded. The encoding is the whole file's; a few bytes that contradict
+// it are shown as they decode, and the first of them is said.
+DecodedText decodedText(const QByteArray& bytes)
 {
     const std::string_view raw(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     const srokoved::TextForm form = srokoved::detectTextForm(raw, true);
-    if (form.encoding == srokoved::TextEncoding::Windows1251)
-        return QString::fromStdString(srokoved::windows1251ToUtf8(raw));
+    if (form.encoding == srokoved::TextEncoding::Windows1251) {
+        DecodedText decoded{QString::fromStdString(srokoved::windows1251ToUtf8(raw)), {}};
+        if (const std::size_t at = srokoved::findUtf8Cyrillic(raw); at != std::string_view::npos)
+            decoded.strayNote = QStringLiteral("строка %1: текст в UTF-8, а файл в целом в Windows-1251; "
+                                               "буквы этой строки могут быть искажены")
+                                    .arg(lineOf(raw, at));
+        return decoded;
+    }
     const std::string_view body =
         form.byteOrderMark ? raw.substr(srokoved::kUtf8ByteOrderMark.size()) : raw;
-    return QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size()));
+    DecodedText decoded{QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size())), {}};
+    if (const std::size_t at = srokoved::firstInvalidUtf8(body); at != std::string_view::npos)
+        decoded.strayNote = QStringLiteral("строка %1: байт 0x%2 не является частью текста UTF-8, а файл в "
+                                           "остальном в UTF-8; он показан знаком «\uFFFD»")
+                                .arg(lineOf(body, at))
+                                .arg(QString::number(static_cast<unsigned char>(body[at]), 16)
+                                         .toUpper()
+                                         .rightJustified(2, u'0'));
+    return decoded;
 }
 
 } // namespace
 
 TableRows periodListFromFileBytes(const QByteArray& bytes, const RowReadingContext& context)
 {
-    const QString text = decodedText(bytes);
-    const QByteArray utf8 = text.toUtf8();
+    const DecodedText decoded = decodedText(bytes);
+    const QByteArray utf8 = decoded.text.toUtf8();
     const char delimiter = srokoved::detectDelimiter(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    return rowsFromTable(readTextTable(text, delimiter), context);
+    TableRows rows = rowsFromTable(readTextTable(decoded.text, delimiter), context);
+    rows.encodingNote = decoded.strayNote;
+    return rows;
 }
 
 TableRows periodListFromSheet(const srokoved::Sheet& sheet, const RowReadingContext& context)

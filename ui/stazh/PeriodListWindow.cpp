@@ -451,12 +451,19 @@ QString PeriodListWindow::openFile(const QString& path, std::optional<int> sheet
     filePath_ = workbook || choice->outOfSeveral ? QString() : path;
     updateTitle();
     focusFirstCell();
+    QStringList said;
     // Why «Сохранить» will ask for a name: the table holds others too.
     if (choice->outOfSeveral)
-        statusLine->showMessage(QStringLiteral("Из «%1» загружены строки: %2 (%3); список сохраняется в новый файл")
-                                    .arg(QFileInfo(path).fileName())
-                                    .arg(choice->rows.rows.size())
-                                    .arg(choice->rows.person));
+        said << QStringLiteral("Из «%1» загружены строки: %2 (%3); список сохраняется в новый файл")
+                    .arg(QFileInfo(path).fileName())
+                    .arg(choice->rows.rows.size())
+                    .arg(choice->rows.person);
+    // What the reading could not explain or had to choose, once for the file.
+    for (const QString& note : {opened.encodingNote, opened.twoDigitYearNote})
+        if (!note.isEmpty())
+            said << note;
+    if (!said.isEmpty())
+        statusLine->showMessage(said.join(QStringLiteral("; ")));
     return {};
 }
 

@@ -807,19 +807,73 @@ private slots:
         QCOMPARE(commandLineTotal(fromClipboard.out), totalShown(*window));
     }
 
-    void opensWindows1251()
+    // The encoding is decided on the whole file; a byte that contradicts it,
+    // and a two-digit year, are said once in the status line.
+    void opensAFileInItsEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<PeriodRows>("rows");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("Windows-1251") << QByteArray(
+            "\xCD\xE0\xF7\xE0\xEB\xEE;\xCA\xEE\xED\xE5\xF6;\xCF\xF0\xE8\xEC\xE5\xF7\xE0\xED\xE8\xE5\n"
+            "01.09.2005;31.08.2010;\xD8\xEA\xEE\xEB\xE0 \xB9 5\n")
+            << PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "Школа № 5")} << QString();
+        // Far past the first block the command line judges a pipe by.
+        QTest::newRow("ASCII first, Windows-1251 further on")
+            << QByteArray("2005-09-01;2010-08-31;school\n").repeated(20000) +
+                   "01.09.2010;31.08.2011;\xD8\xEA\xEE\xEB\xE0\n"
+            << PeriodRows(20000, row("01.09.2005", "31.08.2010", "1,0", "school")) +
+                   PeriodRows{row("01.09.2010", "31.08.2011", "1,0", "Школа")}
+            << QString();
+        QTest::newRow("UTF-8 with a stray byte") << QByteArray(
+            "Начало;Конец;Примечание\n01.09.2005;31.08.2010;Школа № 5\n01.09.2010;31.08.2011;завод\xFF\n")
+            << PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "Школа № 5"),
+                          row("01.09.2010", "31.08.2011", "1,0", "завод\uFFFD")}
+            << "строка 3: байт 0xFF не является частью текста UTF-8, а файл в остальном в UTF-8; он показан знаком «\uFFFD»";
+        QTest::newRow("a byte order mark, CR line ends, two-digit years") << QByteArray(
+            "\xEF\xBB\xBFНачало;Конец\r01.09.98;31.08.05\r")
+            << PeriodRows{row("01.09.1998", "31.08.2005", "1,0", "")}
+            << "дата «01.09.98» прочитана как 01.09.1998 (год из двух цифр — последний такой год не позже текущего)";
+    }
+
+    void opensAFileInItsEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(PeriodRows, rows);
+        QFETCH(QString, said);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("таблица.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const auto window = openWindow();
+        QVERIFY(window);
+        QCOMPARE(window->openFile(path), QString());
+        QCOMPARE(window->model()->rows(), rows);
+        if (!said.isEmpty())
+            QCOMPARE(control<QStatusBar>(*window, "statusLine")->currentMessage(), said);
+    }
+
+    // A Windows-1251 file with a line in UTF-8: the line's letters decode
+    // wrong, and that is said.
+    void utf8LineInAWindows1251FileIsSaid()
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("cp1251.csv"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("\xCD\xE0\xF7\xE0\xEB\xEE;\xCA\xEE\xED\xE5\xF6;\xCF\xF0\xE8\xEC\xE5\xF7\xE0\xED\xE8\xE5\n"
-                   "01.09.2005;31.08.2010;\xD8\xEA\xEE\xEB\xE0 \xB9 5\n");
+                   "01.09.2005;31.08.2010;\xD8\xEA\xEE\xEB\xE0 \xB9 5, \xE7\xE0\xE2\xF3\xF7\n"
+                   "01.09.2010;31.08.2011;ИП\n");
         file.close();
         const auto window = openWindow();
         QVERIFY(window);
         QCOMPARE(window->openFile(path), QString());
-        QCOMPARE(window->model()->rows(), (PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "Школа № 5")}));
+        QCOMPARE(window->model()->rowCount(), 2);
+        QCOMPARE(control<QStatusBar>(*window, "statusLine")->currentMessage(),
+                 QStringLiteral("строка 3: текст в UTF-8, а файл в целом в Windows-1251; буквы этой строки могут быть "
+                                "искажены"));
     }
 
     // Workbooks open as they are: the sheet given, date cells as dates, a
