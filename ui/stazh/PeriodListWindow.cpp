@@ -368,10 +368,14 @@ void PeriodListWindow::pasteText(const QString& text)
     }
     model_->pasteRows(at, pasted.rows);
     undoStack->endMacro();
-    if (choice->outOfSeveral || personEdit->text().trimmed().isEmpty())
+    // A name typed already is the user's and stays; a different one chosen is said.
+    const QString typedPerson = personEdit->text().trimmed();
+    if (typedPerson.isEmpty())
         personEdit->setText(pasted.person);
     selectRows(at, static_cast<int>(pasted.rows.size()));
     QString done = QStringLiteral("Вставлено строк: %1").arg(pasted.rows.size());
+    if (choice->outOfSeveral && !typedPerson.isEmpty() && typedPerson != pasted.person)
+        done += QStringLiteral(" (%1); в поле ФИО осталось «%2»").arg(pasted.person, typedPerson);
     // Said once for the paste: every other two-digit year was read alike.
     if (!pasted.twoDigitYearNote.isEmpty())
         done += QStringLiteral("; ") + pasted.twoDigitYearNote;

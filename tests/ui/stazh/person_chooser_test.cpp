@@ -225,6 +225,20 @@ private slots:
         QCOMPARE(dialogFont.pixelSize(), window->font().pixelSize());
         window->model()->undoStack()->undo();
         QCOMPARE(column(*window, PeriodColumn::Start), QStringList{QString()});
+
+        // A name typed already stays, and the one chosen is said.
+        auto* person = window->findChild<QLineEdit*>(QStringLiteral("personEdit"));
+        person->setText(QStringLiteral("Сидоров"));
+        ChooserHandler second([](PersonChooserDialog& dialog) {
+            type(dialog.search(), QStringLiteral("пётр"));
+            QTest::keyClick(dialog.search(), Qt::Key_Return);
+        });
+        window->pasteText(kPastedByName);
+        QVERIFY(second.shown());
+        QCOMPARE(column(*window, PeriodColumn::Start).last(), QStringLiteral("01.01.2001"));
+        QCOMPARE(person->text(), QStringLiteral("Сидоров"));
+        QCOMPARE(window->findChild<QStatusBar*>()->currentMessage(),
+                 QStringLiteral("Вставлено строк: 1 (Пётр Смирнов); в поле ФИО осталось «Сидоров»"));
     }
 
     // Cancel loads nothing and loses nothing: neither the rows nor ФИО
