@@ -13,6 +13,7 @@
 #include "PersonChooserDialog.h"
 #include "ProgramSkin.h"
 #include "RowFaultText.h"
+#include "SheetProgressDialog.h"
 #include "ShownTextAccessible.h"
 #include "TableRows.h"
 #include "TsSkinManager.h"
@@ -496,9 +497,14 @@ QString PeriodListWindow::exportXlsxFile(const QString& path) const
     return exportXlsx(countedList(), path);
 }
 
-QString PeriodListWindow::exportPdfFile(const QString& path) const
+QString PeriodListWindow::exportPdfFile(const QString& path)
 {
-    return exportPdf(countedList(), path);
+    SheetProgressDialog progress(QStringLiteral("Экспорт в PDF"), this);
+    const PdfExport exported = exportPdf(countedList(), path, progress.progress());
+    if (exported.cancelled)
+        statusLine->showMessage(
+            QStringLiteral("Экспорт в PDF отменён: файл «%1» не записан").arg(QFileInfo(path).fileName()));
+    return exported.failure;
 }
 
 QString PeriodListWindow::exportPeopleSummaryFile(const QString& path) const
@@ -628,9 +634,25 @@ void PeriodListWindow::printWithPreview()
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Расчёт стажа — предварительный просмотр"));
     const CountedList list = countedList();
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [&list](QPrinter* target) { printCalculationSheet(list, target); });
+    bool cancelled = false;
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
+        SheetProgressDialog progress(QStringLiteral("Печать"), &preview);
+        const SheetProgress shown = progress.progress();
+        // Aborted while still painting, so a printer gets no half of the sheet.
+        const bool done = printCalculationSheet(list, target, [&](const SheetProgressStep& step) {
+            if (shown(step))
+                return true;
+            target->abort();
+            return false;
+        });
+        if (!done) {
+            cancelled = true;
+            QMetaObject::invokeMethod(&preview, &QDialog::reject, Qt::QueuedConnection);
+        }
+    });
     preview.exec();
+    if (cancelled)
+        statusLine->showMessage(QStringLiteral("Печать отменена"));
 }
 
 bool PeriodListWindow::reportFailure(const QString& failure)

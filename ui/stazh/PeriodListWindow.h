@@ -37,7 +37,9 @@ public:
     QString openFile(const QString& path, std::optional<int> sheet = std::nullopt);
     QString saveFile(const QString& path);
     QString exportXlsxFile(const QString& path) const;
-    QString exportPdfFile(const QString& path) const;
+    // Shows its progress when it takes more than a moment; cancelled there,
+    // it leaves no file, returns an empty text and says so in the status line.
+    QString exportPdfFile(const QString& path);
     // Every person of the table last opened (or staff table pasted), as the command
     // line's summary gives them, counted by the window's settings.
     QString exportPeopleSummaryFile(const QString& path) const;

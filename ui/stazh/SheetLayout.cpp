@@ -85,7 +85,7 @@ using RowLines = std::array<CellLines, kColumns>;
 class SheetLayouter {
 public:
     SheetLayouter(const CountedList& list, const QPaintDevice* device, const QRectF& page,
-                  const std::function<void(const SheetPage&)>& onPage)
+                  const std::function<bool(const SheetPage&)>& onPage)
         : list_(list), onPage_(onPage),
           wrappers_{LineWrapper(sheetFont(SheetFont::Title), device), LineWrapper(sheetFont(SheetFont::Body), device),
                     LineWrapper(sheetFont(SheetFont::Bold), device), LineWrapper(sheetFont(SheetFont::Small), device)},
@@ -98,12 +98,15 @@ public:
         header_ = rowLines(headerRow(), SheetFont::Bold);
     }
 
-    void run()
+    bool run()
     {
         heading();
         table();
-        closing();
-        finishPage();
+        if (!stopped_)
+            closing();
+        if (!stopped_)
+            finishPage();
+        return !stopped_;
     }
 
 private:
@@ -182,7 +185,7 @@ private:
         if (!fits(rowHeight(header_) + std::min(first, room)) && !pageIsEmpty())
             newPage(false);
         placeRow(header_, SheetPart::TableHeader, -1, false);
-        for (int i = 0; i < list_.rows.size(); ++i)
+        for (int i = 0; i < list_.rows.size() && !stopped_; ++i)
             placePeriodRow(rowLines(periodRow(list_, i), SheetFont::Body), i);
     }
 
@@ -354,10 +357,12 @@ private:
 
     void finishPage()
     {
+        if (stopped_)
+            return;
         const double height = lineHeight(SheetFont::Small);
         page_.texts.push_back({QRectF(area_.left(), area_.bottom() - height, area_.width(), height), SheetFont::Small,
                                Qt::AlignRight, QString::number(page_.number)});
-        onPage_(page_);
+        stopped_ = stopped_ || !onPage_(page_);
     }
 
     static inline const QString kSignatureLabel = QStringLiteral("Расчёт выполнил:");
@@ -366,7 +371,8 @@ private:
     static constexpr double kNoteLeast = 45;  // millimetres
 
     const CountedList& list_;
-    const std::function<void(const SheetPage&)>& onPage_;
+    const std::function<bool(const SheetPage&)>& onPage_;
+    bool stopped_ = false;
     std::array<LineWrapper, 4> wrappers_;
     double millimetre_;
     double paddingX_;
@@ -391,8 +397,8 @@ QFont sheetFont(SheetFont role)
     return font;
 }
 
-void layOutSheet(const CountedList& list, const QPaintDevice* device, const QRectF& page,
-                 const std::function<void(const SheetPage&)>& onPage)
+bool layOutSheet(const CountedList& list, const QPaintDevice* device, const QRectF& page,
+                 const std::function<bool(const SheetPage&)>& onPage)
 {
-    SheetLayouter(list, device, page, onPage).run();
+    return SheetLayouter(list, device, page, onPage).run();
 }

@@ -52,6 +52,7 @@ struct SheetPage {
     std::vector<QLineF> rules;   // lines to sign and write on
 };
 
-// `page` is the printable area in the device's units.
-void layOutSheet(const CountedList& list, const QPaintDevice* device, const QRectF& page,
-                 const std::function<void(const SheetPage&)>& onPage);
+// `page` is the printable area in the device's units. `onPage` returns
+// false to stop the layout there; layOutSheet then returns false.
+bool layOutSheet(const CountedList& list, const QPaintDevice* device, const QRectF& page,
+                 const std::function<bool(const SheetPage&)>& onPage);

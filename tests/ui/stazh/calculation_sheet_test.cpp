@@ -2,20 +2,27 @@
 // with long notes and names, and the organisation field behind its line.
 
 #include "ListCount.h"
+#include "PeriodListModel.h"
 #include "PeriodListWindow.h"
 #include "SheetLayout.h"
 #include "WindowTestMain.h"
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -72,7 +79,10 @@ public:
         writer_.setPageSize(size);
         writer_.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
         area_ = QRectF(0, 0, writer_.width(), writer_.height());
-        layOutSheet(list, &writer_, area_, [this](const SheetPage& page) { pages_.push_back(page); });
+        layOutSheet(list, &writer_, area_, [this](const SheetPage& page) {
+            pages_.push_back(page);
+            return true;
+        });
     }
 
     const std::vector<SheetPage>& pages() const { return pages_; }
@@ -297,6 +307,59 @@ private slots:
                                        QStringLiteral("(дата)")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
         QVERIFY(text.indexOf(QStringLiteral("Организация")) < text.indexOf(QStringLiteral("ФИО")));
+    }
+
+    void cancelledExport_data()
+    {
+        QTest::addColumn<QByteArray>("earlier");  // a file of that name before
+        QTest::newRow("new file") << QByteArray();
+        QTest::newRow("over an earlier file") << QByteArrayLiteral("прежний расчёт");
+    }
+
+    // A long export shows its pages as they go; cancelled, it leaves no
+    // file, an earlier one of that name as it was, and the list as it is.
+    void cancelledExport()
+    {
+        QFETCH(QByteArray, earlier);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("стаж.pdf"));
+        if (!earlier.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
+        PeriodListWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const PeriodRows rows = rowsWithNotes(20000);
+        window.model()->resetRows(rows);
+
+        QString shown;
+        QTimer cancel;
+        cancel.setInterval(20);
+        connect(&cancel, &QTimer::timeout, this, [&] {
+            auto* progress = window.findChild<QProgressDialog*>();
+            if (progress == nullptr || !progress->isVisible())
+                return;
+            shown = progress->labelText();
+            cancel.stop();
+            QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        cancel.start();
+        QCOMPARE(window.exportPdfFile(path), QString());
+
+        QVERIFY2(shown.startsWith(QStringLiteral("Страница ")), qPrintable(shown));
+        QCOMPARE(window.findChild<QStatusBar*>()->currentMessage(),
+                 QStringLiteral("Экспорт в PDF отменён: файл «стаж.pdf» не записан"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 earlier.isEmpty() ? QStringList{} : QStringList{QStringLiteral("стаж.pdf")});
+        if (!earlier.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), earlier);
+        }
+        QCOMPARE(window.model()->rows(), rows);
+        QVERIFY(!window.findChild<QProgressDialog*>());
     }
 
 private:

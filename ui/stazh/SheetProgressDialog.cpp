@@ -1,0 +1,44 @@
+#include "SheetProgressDialog.h"
+
+#include <QLocale>
+
+namespace {
+
+constexpr int kMomentMs = 500;
+
+} // namespace
+
+SheetProgressDialog::SheetProgressDialog(const QString& title, QWidget* parent)
+    : QProgressDialog(parent)
+{
+    setWindowTitle(title);
+    setCancelButtonText(QStringLiteral("Отмена"));
+    setLabelText(QStringLiteral("Подготовка страниц…"));
+    // Over the window only: the list cannot change under the sheet, and
+    // nothing else is held up.
+    setWindowModality(Qt::WindowModal);
+    setMinimumDuration(kMomentMs);
+    setAutoClose(false);
+    setAutoReset(false);
+    if (parent != nullptr)
+        setFont(parent->font());
+}
+
+SheetProgress SheetProgressDialog::progress()
+{
+    setValue(0);
+    return [this](const SheetProgressStep& step) { return pageDone(step); };
+}
+
+bool SheetProgressDialog::pageDone(const SheetProgressStep& step)
+{
+    const QLocale locale;
+    setMaximum(std::max(step.rowsInAll, 1));
+    setLabelText(QStringLiteral("Страница %1: строк %2 из %3")
+                     .arg(locale.toString(step.pages), locale.toString(step.rowsPlaced),
+                          locale.toString(step.rowsInAll)));
+    // Shown once the sheet looks to take longer than a moment; from then on
+    // this also lets the Cancel button be pressed.
+    setValue(step.rowsPlaced);
+    return !wasCanceled();
+}
