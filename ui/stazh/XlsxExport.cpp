@@ -45,12 +45,19 @@ public:
         worksheet_set_column(sheet_, Note, Note, 40, nullptr);
         worksheet_set_column(sheet_, Length, Length, 14, nullptr);
 
-        text(0, Number, QStringLiteral("Расчёт стажа"), title_);
-        text(1, Number, QStringLiteral("ФИО: ") + list_.person);
-        text(2, Number, QStringLiteral("Дата расчёта: ") + fieldText(list_.context.today, list_.context));
-        text(3, Number, QStringLiteral("Правила: ") + rulesText(list_.rules));
+        // The heading's lines as the printed sheet has them.
+        lxw_row_t row = 0;
+        text(row++, Number, QStringLiteral("Расчёт стажа"), title_);
+        const QString organisation = list_.organisation.trimmed();
+        if (!organisation.isEmpty())
+            text(row++, Number, QStringLiteral("Организация: ") + organisation);
+        text(row++, Number, QStringLiteral("ФИО: ") + list_.person);
+        text(row++, Number, QStringLiteral("Дата расчёта: ") + fieldText(list_.context.today, list_.context));
+        text(row++, Number, QStringLiteral("Правила: ") + rulesText(list_.rules));
+        if (list_.context.countOn)
+            text(row++, Number, QStringLiteral("Стаж на дату: ") + fieldText(*list_.context.countOn, list_.context));
 
-        const lxw_row_t headerRow = 5;
+        const lxw_row_t headerRow = row + 1;
         text(headerRow, Number, QStringLiteral("№"), header_);
         for (int column = 0; column < kPeriodColumnCount; ++column)
             text(headerRow, static_cast<lxw_col_t>(column + 1),

@@ -1,11 +1,15 @@
 // The calculation sheet on paper: its layout over lists short and long,
-// with long notes and names, and the organisation field behind its line.
+// with long notes and names, and the organisation field behind its line;
+// the workbook export's heading, which says what the sheet's says.
 
 #include "ListCount.h"
 #include "PeriodListModel.h"
 #include "PeriodListWindow.h"
 #include "SheetLayout.h"
 #include "WindowTestMain.h"
+#include "XlsxExport.h"
+
+#include "workbook_reader.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -307,6 +311,53 @@ private slots:
                                        QStringLiteral("(дата)")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
         QVERIFY(text.indexOf(QStringLiteral("Организация")) < text.indexOf(QStringLiteral("ФИО")));
+    }
+
+    void workbookHeading_data()
+    {
+        QTest::addColumn<QString>("organisation");
+        QTest::addColumn<bool>("countOn");
+        QTest::addColumn<QStringList>("lines");  // before the table's header
+        const QString today = fieldText(RowReadingContext::current().today, RowReadingContext::current());
+        const QString rules = rulesText(CountedList{}.rules);
+        QTest::newRow("organisation")
+            << QStringLiteral(" ООО «Альфа» ") << false
+            << QStringList{QStringLiteral("Расчёт стажа"), QStringLiteral("Организация: ООО «Альфа»"),
+                           QStringLiteral("ФИО: Иванов"), QStringLiteral("Дата расчёта: ") + today,
+                           QStringLiteral("Правила: ") + rules, QString()};
+        QTest::newRow("no organisation")
+            << QStringLiteral("  ") << false
+            << QStringList{QStringLiteral("Расчёт стажа"), QStringLiteral("ФИО: Иванов"),
+                           QStringLiteral("Дата расчёта: ") + today, QStringLiteral("Правила: ") + rules, QString()};
+        QTest::newRow("counted on a date")
+            << QString() << true
+            << QStringList{QStringLiteral("Расчёт стажа"), QStringLiteral("ФИО: Иванов"),
+                           QStringLiteral("Дата расчёта: ") + today, QStringLiteral("Правила: ") + rules,
+                           QStringLiteral("Стаж на дату: 30.06.2020"), QString()};
+    }
+
+    void workbookHeading()
+    {
+        QFETCH(QString, organisation);
+        QFETCH(bool, countOn);
+        QFETCH(QStringList, lines);
+        CountedList list = countedList({period(QStringLiteral("инженер"))}, QStringLiteral("Иванов"), organisation);
+        if (countOn)
+            list.context.countOn = srokoved::CivilDate{2020, 6, 30};
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("стаж.xlsx"));
+        QCOMPARE(exportXlsx(list, path), QString());
+
+        const srokoved::WorkbookReading read = srokoved::readWorkbookFile(QFile::encodeName(path).toStdString());
+        QVERIFY2(read.status == srokoved::WorkbookStatus::Read, read.detail.c_str());
+        QStringList heading;
+        for (const srokoved::SheetRow& row : read.workbook.sheets.at(0).rows) {
+            const QString first = row.empty() ? QString() : QString::fromStdString(row[0].text);
+            if (first == QStringLiteral("№"))
+                break;
+            heading.append(first);
+        }
+        QCOMPARE(heading, lines);
     }
 
     void cancelledExport_data()
