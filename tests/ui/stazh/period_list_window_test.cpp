@@ -914,6 +914,37 @@ private slots:
         QCOMPARE(window->model()->rows(), (PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "")}));
     }
 
+    // Input that is plainly no text gets one message saying what it looks
+    // like, and the list stays as it was.
+    void openingWhatIsNoTextSaysWhatItIs_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("UTF-16") << QByteArray("\xFF\xFE\x1D\x04\x30\x04;\x00\r\x00\n\x00", 12)
+                                << "«таблица.csv» — текст в кодировке UTF-16, а не таблица; откройте CSV, XLSX, ODS или XLS";
+        QTest::newRow("NUL bytes in most lines") << QByteArray("a\0b\nc\0d\ne\0f\n", 12)
+                                                 << "«таблица.csv» — двоичные данные, а не таблица; откройте CSV, XLSX, ODS или XLS";
+        QTest::newRow("a ZIP with no workbook") << QByteArray::fromStdString(fixtures::zipOf({{"photo.jpg", "JFIF"}}))
+                                                << "Не удалось открыть «таблица.csv»: это ZIP-архив, но в нём нет книги XLSX или ODS";
+    }
+
+    void openingWhatIsNoTextSaysWhatItIs()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("таблица.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->pasteText(QStringLiteral("01.09.2005\t31.08.2010\n"));
+        QCOMPARE(window->openFile(path), message);
+        QCOMPARE(window->model()->rows(), (PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "")}));
+    }
+
     void openingWhatIsNoListSaysSo()
     {
         QTemporaryDir folder;
