@@ -1,7 +1,5 @@
 #include "SheetProgressDialog.h"
 
-#include <QLocale>
-
 namespace {
 
 constexpr int kMomentMs = 500;
@@ -32,11 +30,8 @@ SheetProgress SheetProgressDialog::progress()
 
 bool SheetProgressDialog::pageDone(const SheetProgressStep& step)
 {
-    const QLocale locale;
     setMaximum(std::max(step.rowsInAll, 1));
-    setLabelText(QStringLiteral("Страница %1: строк %2 из %3")
-                     .arg(locale.toString(step.pages), locale.toString(step.rowsPlaced),
-                          locale.toString(step.rowsInAll)));
+    setLabelText(QStringLiteral("Страница %1: строк %2 из %3").arg(step.pages).arg(step.rowsPlaced).arg(step.rowsInAll));
     // Shown once the sheet looks to take longer than a moment; from then on
     // this also lets the Cancel button be pressed.
     setValue(step.rowsPlaced);

@@ -44,6 +44,9 @@ public:
         worksheet_set_column(sheet_, Coefficient, Coefficient, 12, nullptr);
         worksheet_set_column(sheet_, Note, Note, 40, nullptr);
         worksheet_set_column(sheet_, Length, Length, 14, nullptr);
+        // Printed from the spreadsheet, the table is one page wide, its
+        // header on every page, as the sheet printed from the window.
+        worksheet_fit_to_pages(sheet_, 1, 0);
 
         // The heading's lines as the printed sheet has them.
         lxw_row_t row = 0;
@@ -58,6 +61,7 @@ public:
             text(row++, Number, QStringLiteral("Стаж на дату: ") + fieldText(*list_.context.countOn, list_.context));
 
         const lxw_row_t headerRow = row + 1;
+        worksheet_repeat_rows(sheet_, headerRow, headerRow);
         text(headerRow, Number, QStringLiteral("№"), header_);
         for (int column = 0; column < kPeriodColumnCount; ++column)
             text(headerRow, static_cast<lxw_col_t>(column + 1),
