@@ -22,8 +22,10 @@ std::string twoDigitYearRemedy(const DateReading& reading, const DateWording& wo
     std::string remedy = "покажите в таблице годы четырьмя цифрами";
     if (wording.twoDigitYearRefusal.empty())
         return remedy;
-    return remedy + " или уберите " + std::string(wording.twoDigitYearRefusal) + " (тогда " +
-           std::to_string(reading.year) + " будет прочитан как " +
+    // The year as the table shows it: «03», not «3».
+    const std::string shown = (reading.year < 10 ? "0" : "") + std::to_string(reading.year);
+    return remedy + " или уберите " + std::string(wording.twoDigitYearRefusal) + " (тогда " + shown +
+           " будет прочитан как " +
            std::to_string(latestPastYear(reading.year, wording.currentYear)) + ")";
 }
 

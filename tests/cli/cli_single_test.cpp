@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         SingleCase{"TwoDigitYearRefusedOnRequest", kRussian, {"--two-digit-years=refuse", "19.06.10", "19.06.2011"}, "",
                    "аргумент 1: начальная дата «19.06.10»: год из двух цифр; покажите в таблице годы четырьмя "
                    "цифрами или уберите --two-digit-years=refuse (тогда 10 будет прочитан как 2010)"},
+        SingleCase{"TwoDigitYearWithLeadingZeroRefused", kRussian, {"--two-digit-years=refuse", "19.06.05", "19.06.2011"}, "",
+                   "аргумент 1: начальная дата «19.06.05»: год из двух цифр; покажите в таблице годы четырьмя "
+                   "цифрами или уберите --two-digit-years=refuse (тогда 05 будет прочитан как 2005)"},
         // A period of work lies in the past: 98 is 1998 however late the
         // clock; said, since it was a choice. Holds until 2098.
         SingleCase{"TwoDigitYearReadAsPastAndSaid", kRussian, {"01.09.98", "01.09.2010"}, "12л00м00д",
