@@ -401,39 +401,92 @@ bool BatchRun::takesPlainRows() const
            !calculator_.settings().countOn && (delimiter == ';' || delimiter == ',' || delimiter == '\t');
 }
 
-std::size_t BatchRun::takePlainRows(std::string_view text, bool atEnd)
+// A summary whose rows are PERSON;START;END;COEF as the header named them,
+// read as they are (no columns chosen, no --on, not a workbook).
+bool BatchRun::takesPersonRows() const
 {
-    if (plainRows_ == PlainRows::Undecided) {
+    const char delimiter = *delimiter_;
+    TableColumns usual;
+    usual[ColumnRole::Person] = 0;
+    usual[ColumnRole::Start] = 1;
+    usual[ColumnRole::End] = 2;
+    usual[ColumnRole::Coefficient] = 3;
+    TableColumns named = usual;
+    named[ColumnRole::Name] = 0;
+    return options_.summary && !plainLayout_ && (columns_ == usual || columns_ == named) && !byNumber_ &&
+           options_.columns.empty() && rowDates_.empty() && !calculator_.settings().countOn &&
+           (delimiter == ';' || delimiter == ',' || delimiter == '\t');
+}
+
+std::size_t BatchRun::takeUsualRows(std::string_view text, bool atEnd)
+{
+    if (usualRows_ == UsualRows::Undecided) {
         if (!started_ || stopped_)
             return 0;
-        plainRows_ = takesPlainRows() ? PlainRows::Taken : PlainRows::Refused;
+        usualRows_ = takesPlainRows()  ? UsualRows::Plain
+                     : takesPersonRows() ? UsualRows::Person
+                                         : UsualRows::None;
         const DateFieldFormat& format = calculator_.cellRules().dates.format;
-        plainShape_ = {*delimiter_, format.order == DateOrder::DayMonthYear && format.separator == "."};
+        usualShape_ = {*delimiter_, format.order == DateOrder::DayMonthYear && format.separator == "."};
     }
-    if (plainRows_ != PlainRows::Taken)
+    switch (usualRows_) {
+    case UsualRows::Plain:
+        return takePlainRows(text, atEnd);
+    case UsualRows::Person:
+        return takePersonRows(text, atEnd);
+    default:
         return 0;
+    }
+}
+
+// The period of dates in order and a coefficient the shared reader takes;
+// false for any other, which the table reader's path reports.
+bool BatchRun::periodOf(const CivilDate& start, const CivilDate& end, std::string_view coefficient,
+                        ServicePeriod& period)
+{
+    period = {start, end, 1.0};
+    if (!coefficient.empty() && !coefficients_.find(coefficient, period.coefficient)) {
+        const CoefficientReading reading = readCoefficientCell(coefficient, calculator_.cellRules().decimalSeparator);
+        if (reading.fault != CoefficientFault::None)
+            return false;
+        coefficients_.remember(coefficient, reading.value);
+        period.coefficient = reading.value;
+    }
+    return period.start <= period.end;
+}
+
+std::size_t BatchRun::takePlainRows(std::string_view text, bool atEnd)
+{
     const bool lastDayIncluded = calculator_.settings().lastDayIncluded;
-    const std::string_view decimalSeparator = calculator_.cellRules().decimalSeparator;
     std::size_t taken = 0;
     PlainRow row;
-    while (readPlainRow(text.substr(taken), atEnd, plainShape_, row)) {
-        ServicePeriod period{row.start, row.end, 1.0};
-        if (!row.coefficient.empty() && !coefficients_.find(row.coefficient, period.coefficient)) {
-            const CoefficientReading reading = readCoefficientCell(row.coefficient, decimalSeparator);
-            if (reading.fault != CoefficientFault::None)
-                break;
-            coefficients_.remember(row.coefficient, reading.value);
-            period.coefficient = reading.value;
-        }
-        // Reversed dates and periods too long to count are said by the
-        // table reader's path.
-        if (period.start > period.end)
-            break;
+    ServicePeriod period;
+    while (readPlainRow(text.substr(taken), atEnd, usualShape_, row) &&
+           periodOf(row.start, row.end, row.coefficient, period)) {
+        // Periods too long to count are said by the table reader's path.
         const PeriodLength length = checkedPeriodLength(period, lastDayIncluded);
         if (length.fault != PeriodFault::None)
             break;
         lineNumber_ = nextLine_++;
-        writeRow(text.substr(taken, row.length), plainShape_.delimiter, &length.period);
+        writeRow(text.substr(taken, row.length), usualShape_.delimiter, &length.period);
+        taken += row.taken;
+    }
+    return taken;
+}
+
+// A summary counts each person's periods together at the end, as the
+// table reader's path gathers them.
+std::size_t BatchRun::takePersonRows(std::string_view text, bool atEnd)
+{
+    std::size_t taken = 0;
+    PersonRow row;
+    ServicePeriod period;
+    while (readPersonRow(text.substr(taken), atEnd, usualShape_, row) &&
+           periodOf(row.start, row.end, row.coefficient, period)) {
+        lineNumber_ = nextLine_++;
+        // A row with a blank person cell belongs to the person above.
+        person_.assign(row.person);
+        people_.add(people_.key(row.person), period, lineNumber_);
         taken += row.taken;
     }
     return taken;
@@ -830,9 +883,11 @@ ExitStatus runBatch(const RowCalculator& calculator, const TableOptions& options
                 break;
             continue;
         }
-        // Plain lines are pure ASCII: no byte of them contradicts the
-        // encoding, and Windows-1251 text reads the same.
-        if (const std::size_t taken = run.takePlainRows(text, input.atEnd())) {
+        // A byte that contradicts the encoding is the table reader's to
+        // report: the usual rows are taken only up to its row.
+        const std::optional<StrayByte> stray = input.strayIn(text.size());
+        const std::string_view clean = stray ? text.substr(0, stray->offset) : text;
+        if (const std::size_t taken = run.takeUsualRows(clean, !stray && input.atEnd())) {
             input.take(taken);
             continue;
         }

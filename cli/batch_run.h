@@ -11,6 +11,7 @@
 #include "people_records.h"
 #include "people_summary.h"
 #include "period_length.h"
+#include "person_row.h"
 #include "plain_row.h"
 #include "platform.h"
 #include "row_calculator.h"
@@ -56,10 +57,11 @@ public:
     // An empty, blank or comment line, without its line end.
     void passThrough(std::string_view line);
     void processRecord(const CsvRecord& record);
-    // The plain lines at the front of `text` counted at once, as long as
-    // they come (see readPlainRow); the bytes taken, 0 when the first line
-    // is another or the run is not a plain one.
-    std::size_t takePlainRows(std::string_view text, bool atEnd);
+    // The usual rows at the front of `text` counted at once, as long as
+    // they come: a plain table's lines (see readPlainRow), or a summary's
+    // rows of a person and a period (see readPersonRow); the bytes taken,
+    // 0 when the first row is another or the run reads every row in full.
+    std::size_t takeUsualRows(std::string_view text, bool atEnd);
     // A workbook row, its cells as text in `record`; `dates` holds the date
     // of each date cell by column. rowNumber: the row's own, from 1.
     void processSheetRow(const CsvRecord& record, std::span<const std::optional<CivilDate>> dates,
@@ -99,6 +101,10 @@ private:
     bool startsWithHeader(std::span<const std::string_view> firstRow) const;
     bool startTable(const CsvRecord& record);
     bool takesPlainRows() const;
+    bool takesPersonRows() const;
+    std::size_t takePlainRows(std::string_view text, bool atEnd);
+    std::size_t takePersonRows(std::string_view text, bool atEnd);
+    bool periodOf(const CivilDate& start, const CivilDate& end, std::string_view coefficient, ServicePeriod& period);
     void sayColumnsFound();
     bool stop(const std::string& reason);
     bool cellsOf(const CsvRecord& record, RowCells& cells);
@@ -154,8 +160,8 @@ private:
     bool gathering_ = false;
     PeopleRecords people_;
     CsvRecord alternate_;
-    enum class PlainRows : std::uint8_t { Undecided, Taken, Refused } plainRows_ = PlainRows::Undecided;
-    PlainRowShape plainShape_;
+    enum class UsualRows : std::uint8_t { Undecided, Plain, Person, None } usualRows_ = UsualRows::Undecided;
+    PlainRowShape usualShape_;
     CoefficientMemo coefficients_;
     std::span<const std::optional<CivilDate>> rowDates_;  // the workbook row's date cells
 };

@@ -1,10 +1,10 @@
-// Plain batch rows are counted on a short path when they have the usual
-// shape, and by the table reader otherwise. Columns chosen by number turn
-// the short path off while reading these lines alike, so the same input
-// run both ways must give the same bytes: lines on every side of the
-// shape's edge, in both date orders, with ';' and tab, every line end, block
-// sizes that cut lines anywhere, and UTF-8, UTF-8 with a byte order mark,
-// Windows-1251.
+// The usual rows of a table are counted on a short path, and by the table
+// reader otherwise: a plain batch's lines, and a summary's rows of a
+// person and a period. Columns chosen by number turn the short path off
+// while reading these rows alike, so the same input run both ways must give
+// the same bytes: rows on every side of the shape's edge, in both date
+// orders, with each delimiter, every line end, block sizes that cut rows
+// anywhere, and UTF-8, UTF-8 with a byte order mark, Windows-1251.
 
 #include "batch_run.h"
 #include "row_calculator.h"
@@ -214,6 +214,123 @@ TEST(PlainRows, ReadAsTheTableReaderReadsThem)
                             for (const std::size_t blockBytes : {16, 53, 1 << 16})
                                 expectBothPathsAlike(
                                     {locale, delimiter, lastDayIncluded, lineEnd, finalEnd, encoding, blockBytes});
+}
+
+// A summary's rows: the header first, then rows on and around the edge of
+// the short path's shape; a person's periods overlap, so the lines in the
+// warnings show that the rows were numbered alike.
+const std::vector<std::string> kPersonRows{
+    "\"Сотрудник 1\";\"2001-01-01\";\"2002-03-04\";\"1,5\"",
+    "Сотрудник 2;2010-01-15;2011-03-20;",
+    "Сотрудник 2;15.01.2010;20.03.2011;1.25",
+    "Сотрудник 1;2001-06-01;2001-12-31;\"\"",
+    ";2010-01-15;2011-03-20;",
+    "\"\";2012-01-15;2013-03-20;2",
+    " Сотрудник 2;2010-01-15;2011-03-20;",
+    "Сотрудник 2 ;2010-01-15;2011-03-20;",
+    "Сотрудник 2\u00a0;2010-01-15;2011-03-20;",
+    "Итого;2010-01-15;2011-03-20;",
+    "Итого;;;",
+    "\"Иванов \"\"Младший\"\"\";2010-01-15;2011-03-20;",
+    "\"Петров; Пётр\";2010-01-15;2011-03-20;",
+    "\"Петров\nПётр\";2010-01-15;2011-03-20;",
+    "Петров\"x;2010-01-15;2011-03-20;",
+    "\"Петров\"x;2010-01-15;2011-03-20;",
+    "# Петров;2010-01-15;2011-03-20;",
+    "#Петров;2010-01-15;2011-03-20;",
+    "Пе\x01тров;2010-01-15;2011-03-20;",
+    "Петров;2011-03-20;2010-01-15;",
+    "Петров;2001-02-29;2002-01-01;",
+    "Петров;01.09.98;01.09.25;",
+    "Петров;01/15/2010;03/20/2011;",
+    "Петров;2010-01-15;н.в.;",
+    "Петров;\"2010-01-15\" ;2011-03-20;",
+    "Петров;2010-01-15 ;2011-03-20;",
+    "Петров;2010-01-15;2011-03-20;1,5,5",
+    "Петров;2010-01-15;2011-03-20;,5",
+    "Петров;2010-01-15;2011-03-20;1e3",
+    "Петров;2010-01-15;2011-03-20;-1",
+    "Петров;2010-01-15;2011-03-20; 1,5",
+    "Петров;2010-01-15;2011-03-20;123456789",
+    "Петров;2010-01-15;2011-03-20;\"99999999\"",
+    "Петров;2010-01-15;2011-03-20",
+    "Петров;2010-01-15;2011-03-20;1,5;x",
+    "Петров;2010-01-15;2011-03-20;1,5;",
+    "Петров;0001-01-01;9999-12-31;99999999",
+    "Петров\t;2010-01-15;2011-03-20;",
+    "",
+    "Сидоров;2010-01-15;2011-03-20;1,5",
+};
+
+void expectPersonRowsAlike(const Variant& variant, bool quotedHeader)
+{
+    const std::string header = quotedHeader ? "\"ФИО\";\"Начало\";\"Конец\";\"Коэф.\"" : "ФИО;Начало;Конец;Коэф.";
+    std::string input;
+    for (std::size_t i = 0; i <= kPersonRows.size(); ++i) {
+        for (const char c : i == 0 ? header : kPersonRows[i - 1])
+            input += c == ';' ? variant.delimiter : c;
+        if (variant.finalEnd || i < kPersonRows.size())
+            input += variant.lineEnd;
+    }
+    const bool windows1251 = variant.encoding.given == TextEncoding::Windows1251;
+    if (windows1251)
+        input = utf8ToWindows1251(input);
+    // A byte that does not belong to the input's encoding, on a row of the
+    // usual shape otherwise.
+    input += std::string(variant.lineEnd) + (windows1251 ? "Сидоров" : "Сид\xffоров") + variant.delimiter +
+             "2010-01-15" + variant.delimiter + "2011-03-20" + variant.delimiter + std::string(variant.lineEnd);
+    if (variant.encoding.byteOrderMark)
+        input.insert(0, kUtf8ByteOrderMark);
+    const CalculationSettings settings{.locale = variant.locale,
+                                       .currentYear = 2025,
+                                       .today = CivilDate{2025, 6, 1},
+                                       .lastDayIncluded = variant.lastDayIncluded};
+    TableOptions usual;
+    usual.summary = true;
+    usual.encoding = variant.encoding.given;
+    usual.delimiter = variant.delimiter;
+    TableOptions byNumber = usual;
+    byNumber.columns = {{ColumnRole::Person, "1"},
+                        {ColumnRole::Start, "2"},
+                        {ColumnRole::End, "3"},
+                        {ColumnRole::Coefficient, "4"}};
+    SCOPED_TRACE(testing::Message() << variant.locale.dateFormat.separator << " dates, delimiter "
+                                    << testing::PrintToString(variant.delimiter) << ", last day "
+                                    << (variant.lastDayIncluded ? "counted" : "not counted") << ", line end "
+                                    << testing::PrintToString(std::string(variant.lineEnd))
+                                    << (variant.finalEnd ? "" : " (none at the end)") << ", "
+                                    << variant.encoding.name << ", blocks of " << variant.blockBytes
+                                    << (quotedHeader ? ", quoted header" : ""));
+    const Outcome expected = run(settings, byNumber, input, variant.blockBytes);
+    const Outcome actual = run(settings, usual, input, variant.blockBytes);
+    EXPECT_EQ(actual.out, expected.out);
+    EXPECT_EQ(actual.err, expected.err);
+    EXPECT_EQ(actual.status, expected.status);
+}
+
+TEST(PersonRows, ReadAsTheTableReaderReadsThem)
+{
+    RegionalSettings russian;
+    russian.dateFormat = DateFieldFormat{DateOrder::DayMonthYear, "."};
+    russian.decimalSeparator = ",";
+    RegionalSettings american;
+    american.dateFormat = DateFieldFormat{DateOrder::MonthDayYear, "/"};
+    american.decimalSeparator = ".";
+    const Encoding encodings[]{
+        {"UTF-8", std::nullopt, false},
+        {"UTF-8 with a byte order mark", std::nullopt, true},
+        {"Windows-1251", TextEncoding::Windows1251, false},
+    };
+    for (const RegionalSettings& locale : {russian, american})
+        for (const char delimiter : {';', '\t', ','})
+            for (const bool lastDayIncluded : {false, true})
+                for (const std::string_view lineEnd : {"\n", "\r\n", "\r"})
+                    for (const bool finalEnd : {true, false})
+                        for (const Encoding& encoding : encodings)
+                            for (const std::size_t blockBytes : {32, 97, 1 << 16})
+                                expectPersonRowsAlike(
+                                    {locale, delimiter, lastDayIncluded, lineEnd, finalEnd, encoding, blockBytes},
+                                    blockBytes != 97);
 }
 
 } // namespace
