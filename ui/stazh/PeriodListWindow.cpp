@@ -36,6 +36,7 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -634,25 +635,28 @@ void PeriodListWindow::printWithPreview()
     QPrintPreviewDialog preview(&printer, this);
     preview.setWindowTitle(QStringLiteral("Расчёт стажа — предварительный просмотр"));
     const CountedList list = countedList();
-    bool cancelled = false;
+    QString cancelled;
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
-        SheetProgressDialog progress(QStringLiteral("Печать"), &preview);
+        SheetProgressDialog progress(QStringLiteral("Печать"), this);
         const SheetProgress shown = progress.progress();
-        // Aborted while still painting, so a printer gets no half of the sheet.
+        // The preview draws into pictures of its own; aborting it would tear
+        // down the printer's engine. A printer is aborted while still being
+        // painted, so it gets no half of the sheet when it can help it.
+        const bool previewing = target->paintEngine()->type() == QPaintEngine::Picture;
         const bool done = printCalculationSheet(list, target, [&](const SheetProgressStep& step) {
             if (shown(step))
                 return true;
-            target->abort();
+            cancelled = previewing || target->abort()
+                            ? QStringLiteral("Печать отменена")
+                            : QStringLiteral("Печать прервана: на принтер переданы страниц: %1").arg(step.pages);
             return false;
         });
-        if (!done) {
-            cancelled = true;
+        if (!done)
             QMetaObject::invokeMethod(&preview, &QDialog::reject, Qt::QueuedConnection);
-        }
     });
     preview.exec();
-    if (cancelled)
-        statusLine->showMessage(QStringLiteral("Печать отменена"));
+    if (!cancelled.isEmpty())
+        statusLine->showMessage(cancelled);
 }
 
 bool PeriodListWindow::reportFailure(const QString& failure)

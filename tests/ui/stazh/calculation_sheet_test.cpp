@@ -12,6 +12,7 @@
 #include "workbook_reader.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -411,6 +412,39 @@ private slots:
         }
         QCOMPARE(window.model()->rows(), rows);
         QVERIFY(!window.findChild<QProgressDialog*>());
+    }
+
+    // Cancelled while the preview is being drawn, printing closes the
+    // preview and says so; the printer behind it is left sound.
+    void cancelledPrintPreview()
+    {
+        PeriodListWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const PeriodRows rows = rowsWithNotes(20000);
+        window.model()->resetRows(rows);
+
+        bool clicked = false;
+        QTimer cancel;
+        cancel.setInterval(20);
+        connect(&cancel, &QTimer::timeout, this, [&] {
+            auto* progress = window.findChild<QProgressDialog*>();
+            if (progress != nullptr && progress->isVisible() && !clicked) {
+                clicked = true;
+                QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+            }
+        });
+        cancel.start();
+        // Should the preview stay open, the test fails rather than hangs.
+        QTimer::singleShot(60000, &window, [&window] {
+            if (auto* preview = window.findChild<QDialog*>(QString(), Qt::FindDirectChildrenOnly))
+                preview->reject();
+        });
+        window.findChild<QAction*>(QStringLiteral("actionPrint"))->trigger();
+
+        QVERIFY(clicked);
+        QCOMPARE(window.findChild<QStatusBar*>()->currentMessage(), QStringLiteral("Печать отменена"));
+        QCOMPARE(window.model()->rows(), rows);
     }
 
 private:
