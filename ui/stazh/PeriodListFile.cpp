@@ -71,7 +71,8 @@ struct DecodedText {
 };
 
 // The line, from 1, that the byte at `offset` stands on; CR, LF and CRLF
-// each end one.
+// each end one. Said as the file's line: the list's own row numbers leave
+// out the header and other persons' rows.
 std::size_t lineOf(std::string_view text, std::size_t offset)
 {
     std::size_t line = 1;
@@ -91,7 +92,7 @@ DecodedText decodedText(const QByteArray& bytes)
     if (form.encoding == srokoved::TextEncoding::Windows1251) {
         DecodedText decoded{QString::fromStdString(srokoved::windows1251ToUtf8(raw)), {}};
         if (const std::size_t at = srokoved::findUtf8Cyrillic(raw); at != std::string_view::npos)
-            decoded.strayNote = QStringLiteral("строка %1: текст в UTF-8, а файл в целом в Windows-1251; "
+            decoded.strayNote = QStringLiteral("строка %1 файла: текст в UTF-8, а файл в целом в Windows-1251; "
                                                "буквы этой строки могут быть искажены")
                                     .arg(lineOf(raw, at));
         return decoded;
@@ -100,7 +101,7 @@ DecodedText decodedText(const QByteArray& bytes)
         form.byteOrderMark ? raw.substr(srokoved::kUtf8ByteOrderMark.size()) : raw;
     DecodedText decoded{QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size())), {}};
     if (const std::size_t at = srokoved::firstInvalidUtf8(body); at != std::string_view::npos)
-        decoded.strayNote = QStringLiteral("строка %1: байт 0x%2 не является частью текста UTF-8, а файл в "
+        decoded.strayNote = QStringLiteral("строка %1 файла: байт 0x%2 не является частью текста UTF-8, а файл в "
                                            "остальном в UTF-8; он показан знаком «\uFFFD»")
                                 .arg(lineOf(body, at))
                                 .arg(QString::number(static_cast<unsigned char>(body[at]), 16)

@@ -468,8 +468,11 @@ QString PeriodListWindow::openFile(const QString& path, std::optional<int> sheet
     for (const QString& note : {opened.encodingNote, opened.twoDigitYearNote})
         if (!note.isEmpty())
             said << note;
-    if (!said.isEmpty())
-        statusLine->showMessage(said.join(QStringLiteral("; ")));
+    if (!said.isEmpty()) {
+        QString message = said.join(QStringLiteral("; "));
+        message[0] = message[0].toUpper();
+        statusLine->showMessage(message);
+    }
     return {};
 }
 

@@ -825,15 +825,16 @@ private slots:
             << PeriodRows(20000, row("01.09.2005", "31.08.2010", "1,0", "school")) +
                    PeriodRows{row("01.09.2010", "31.08.2011", "1,0", "Школа")}
             << QString();
+        // Named by the file's line: the list shows that row as its second.
         QTest::newRow("UTF-8 with a stray byte") << QByteArray(
             "Начало;Конец;Примечание\n01.09.2005;31.08.2010;Школа № 5\n01.09.2010;31.08.2011;завод\xFF\n")
             << PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "Школа № 5"),
                           row("01.09.2010", "31.08.2011", "1,0", "завод\uFFFD")}
-            << "строка 3: байт 0xFF не является частью текста UTF-8, а файл в остальном в UTF-8; он показан знаком «\uFFFD»";
+            << "Строка 3 файла: байт 0xFF не является частью текста UTF-8, а файл в остальном в UTF-8; он показан знаком «\uFFFD»";
         QTest::newRow("a byte order mark, CR line ends, two-digit years") << QByteArray(
             "\xEF\xBB\xBFНачало;Конец\r01.09.98;31.08.05\r")
             << PeriodRows{row("01.09.1998", "31.08.2005", "1,0", "")}
-            << "дата «01.09.98» прочитана как 01.09.1998 (год из двух цифр — последний такой год не позже текущего)";
+            << "Дата «01.09.98» прочитана как 01.09.1998 (год из двух цифр — последний такой год не позже текущего)";
     }
 
     void opensAFileInItsEncoding()
@@ -872,7 +873,7 @@ private slots:
         QCOMPARE(window->openFile(path), QString());
         QCOMPARE(window->model()->rowCount(), 2);
         QCOMPARE(control<QStatusBar>(*window, "statusLine")->currentMessage(),
-                 QStringLiteral("строка 3: текст в UTF-8, а файл в целом в Windows-1251; буквы этой строки могут быть "
+                 QStringLiteral("Строка 3 файла: текст в UTF-8, а файл в целом в Windows-1251; буквы этой строки могут быть "
                                 "искажены"));
     }
 
