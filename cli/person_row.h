@@ -10,7 +10,9 @@
 #include "cell_reading.h"
 #include "plain_row.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace srokoved::cli {
@@ -23,12 +25,16 @@ struct PersonRow {
     std::size_t taken = 0;         // the row with its line end
 };
 
+// The longest name this path takes: a longer one goes to the table reader,
+// and no row is searched further than that for the end of its name.
+inline constexpr std::size_t kLongestPlainName = 256;
+
 namespace person_row_detail {
 
-// The cell at `at`, quoted without a quote inside or bare without one, no
-// control character in it; `at` is left on what follows it, which the
-// caller checks. Cells that break a line, or hold doubled quotes, are the
-// table reader's.
+// The cell at `at` (the coefficient's, the row's last), quoted without a
+// quote inside or bare without one, no control character in it; `at` is
+// left on what follows it, which the caller checks. Cells that break a
+// line, or hold doubled quotes, are the table reader's.
 inline bool cellAt(std::string_view text, std::size_t& at, char delimiter, std::string_view& cell)
 {
     const bool quoted = at < text.size() && text[at] == '"';
@@ -50,6 +56,47 @@ inline bool cellAt(std::string_view text, std::size_t& at, char delimiter, std::
     if (at == text.size())
         return false;
     ++at;  // the closing quote
+    return true;
+}
+
+inline bool hasNoControlCharacter(std::string_view text)
+{
+    unsigned char least = 0xFF;  // a minimum, not a search: one pass the compiler widens
+    for (const char c : text)
+        least = std::min(least, static_cast<unsigned char>(c));
+    return least >= ' ';
+}
+
+// The person's cell at `at` and the delimiter after it: quoted without a
+// quote inside, or bare without one; no control character in it. `at` is
+// left on the delimiter.
+inline bool personAt(std::string_view text, std::size_t& at, char delimiter, std::string_view& cell)
+{
+    const bool quoted = at < text.size() && text[at] == '"';
+    const std::size_t from = at + quoted;
+    if (from >= text.size())
+        return false;
+    const std::size_t room = std::min(text.size() - from, kLongestPlainName + 1);
+    const void* found = std::memchr(text.data() + from, quoted ? '"' : delimiter, room);
+    if (found == nullptr)
+        return false;
+    const auto close = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+    cell = text.substr(from, close - from);
+    at = close + quoted;
+    return hasNoControlCharacter(cell) && (quoted || cell.find('"') == std::string_view::npos) &&
+           at < text.size() && text[at] == delimiter;
+}
+
+// A date cell at `at`, quoted or not, in the plain line's forms, and the
+// delimiter after it; `at` is left past that delimiter.
+inline bool dateAt(std::string_view text, std::size_t& at, const PlainRowShape& shape, CivilDate& date)
+{
+    const bool quoted = at < text.size() && text[at] == '"';
+    const std::size_t end = at + quoted + 10 + quoted;
+    if (end >= text.size() || !plain_row_detail::readDateAt(text, at + quoted, shape.dayMonthYearDots, date) ||
+        (quoted && text[end - 1] != '"') || text[end] != shape.delimiter)
+        return false;
+    at = end + 1;
     return true;
 }
 
@@ -90,16 +137,9 @@ inline bool readPersonRow(std::string_view text, bool atEnd, const PlainRowShape
     if (text.empty() || text.front() == '#')  // a comment line, passed through
         return false;
     std::size_t at = 0;
-    std::string_view start;
-    std::string_view end;
-    const auto delimiterAt = [&](std::size_t where) { return where < text.size() && text[where] == shape.delimiter; };
-    const auto dateIn = [&](std::string_view cell, CivilDate& date) {
-        return cell.size() == 10 && plain_row_detail::readDateAt(cell, 0, shape.dayMonthYearDots, date);
-    };
-    if (!cellAt(text, at, shape.delimiter, row.person) || !delimiterAt(at) || !isPlainPerson(row.person) ||
-        !cellAt(text, ++at, shape.delimiter, start) || !delimiterAt(at) || !dateIn(start, row.start) ||
-        !cellAt(text, ++at, shape.delimiter, end) || !delimiterAt(at) || !dateIn(end, row.end) ||
-        !cellAt(text, ++at, shape.delimiter, row.coefficient))
+    if (!personAt(text, at, shape.delimiter, row.person) || !isPlainPerson(row.person) ||
+        !dateAt(text, ++at, shape, row.start) || !dateAt(text, at, shape, row.end) ||
+        !cellAt(text, at, shape.delimiter, row.coefficient))
         return false;
     if (!row.coefficient.empty() && !isPlainCoefficient(row.coefficient))
         return false;

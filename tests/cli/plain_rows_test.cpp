@@ -258,18 +258,31 @@ const std::vector<std::string> kPersonRows{
     "Петров;2010-01-15;2011-03-20;1,5;",
     "Петров;0001-01-01;9999-12-31;99999999",
     "Петров\t;2010-01-15;2011-03-20;",
+    "\"Петров\t\";2010-01-15;2011-03-20;",
+    "Петров;\"2010-01-15;2011-03-20;",
+    "Петров;\"2010-01-15\";\"2011-03-20;",
     "",
     "Сидоров;2010-01-15;2011-03-20;1,5",
 };
 
+// Rows with names on both sides of the longest the short path takes.
+std::vector<std::string> personRows()
+{
+    std::vector<std::string> rows = kPersonRows;
+    for (const std::size_t length : {kLongestPlainName, kLongestPlainName + 1})
+        rows.insert(rows.end() - 1, std::string(length, 'x') + ";2010-01-15;2011-03-20;2");
+    return rows;
+}
+
 void expectPersonRowsAlike(const Variant& variant, bool quotedHeader)
 {
+    static const std::vector<std::string> kRows = personRows();
     const std::string header = quotedHeader ? "\"ФИО\";\"Начало\";\"Конец\";\"Коэф.\"" : "ФИО;Начало;Конец;Коэф.";
     std::string input;
-    for (std::size_t i = 0; i <= kPersonRows.size(); ++i) {
-        for (const char c : i == 0 ? header : kPersonRows[i - 1])
+    for (std::size_t i = 0; i <= kRows.size(); ++i) {
+        for (const char c : i == 0 ? header : kRows[i - 1])
             input += c == ';' ? variant.delimiter : c;
-        if (variant.finalEnd || i < kPersonRows.size())
+        if (variant.finalEnd || i < kRows.size())
             input += variant.lineEnd;
     }
     const bool windows1251 = variant.encoding.given == TextEncoding::Windows1251;
