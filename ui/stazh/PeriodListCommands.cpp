@@ -39,24 +39,19 @@ void InsertRowsCommand::redo()
     model_->recount();
 }
 
-RemoveRowsCommand::RemoveRowsCommand(PeriodListModel* model,
-                                     QList<std::pair<int, PeriodRow>> rows)
-    : QUndoCommand(QStringLiteral("удаление строк")), model_(model), rows_(std::move(rows))
+RemoveRowsCommand::RemoveRowsCommand(PeriodListModel* model, QList<RowRun> runs)
+    : QUndoCommand(QStringLiteral("удаление строк")), model_(model), runs_(std::move(runs))
 {
 }
 
-// Ascending on the way back, so each row returns to the place it had.
 void RemoveRowsCommand::undo()
 {
-    for (const auto& [at, row] : rows_)
-        model_->insertRowsDirectly(at, {row});
+    model_->insertRunsDirectly(runs_);
     model_->recount();
 }
 
-// Descending, so the places of the rows still to go stay as recorded.
 void RemoveRowsCommand::redo()
 {
-    for (auto it = rows_.crbegin(); it != rows_.crend(); ++it)
-        model_->removeRowsDirectly(it->first, 1);
+    model_->removeRunsDirectly(runs_);
     model_->recount();
 }

@@ -8,7 +8,6 @@
 
 #include <QUndoCommand>
 
-#include <utility>
 
 class PeriodListModel;
 
@@ -39,12 +38,13 @@ private:
 
 class RemoveRowsCommand : public QUndoCommand {
 public:
-    // Rows by their place, in ascending order.
-    RemoveRowsCommand(PeriodListModel* model, QList<std::pair<int, PeriodRow>> rows);
+    // Runs in ascending order, none touching the next, each at its place
+    // before any went.
+    RemoveRowsCommand(PeriodListModel* model, QList<RowRun> runs);
     void undo() override;
     void redo() override;
 
 private:
     PeriodListModel* model_;
-    QList<std::pair<int, PeriodRow>> rows_;
+    QList<RowRun> runs_;
 };

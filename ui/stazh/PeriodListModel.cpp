@@ -94,12 +94,16 @@ void PeriodListModel::removeRowsAt(QList<int> rows)
 {
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    QList<std::pair<int, PeriodRow>> removed;
-    for (const int row : rows)
-        if (row >= 0 && row < rowCount())
-            removed.append({row, rows_[row]});
-    if (!removed.isEmpty())
-        undoStack_.push(new RemoveRowsCommand(this, std::move(removed)));
+    QList<RowRun> runs;
+    for (const int row : rows) {
+        if (row < 0 || row >= rowCount())
+            continue;
+        if (runs.isEmpty() || runs.last().at + runs.last().rows.size() != row)
+            runs.append(RowRun{row, {}});
+        runs.last().rows.append(rows_[row]);
+    }
+    if (!runs.isEmpty())
+        undoStack_.push(new RemoveRowsCommand(this, std::move(runs)));
 }
 
 void PeriodListModel::resetRows(const PeriodRows& rows)
@@ -114,8 +118,12 @@ void PeriodListModel::resetRows(const PeriodRows& rows)
 void PeriodListModel::insertRowsDirectly(int at, const PeriodRows& rows)
 {
     beginInsertRows({}, at, at + static_cast<int>(rows.size()) - 1);
-    for (int i = 0; i < rows.size(); ++i)
-        rows_.insert(at + i, rows[i]);
+    // Spliced in one pass: inserting one by one moves the rows after them
+    // once for every row inserted.
+    PeriodRows joined;
+    joined.reserve(rows_.size() + rows.size());
+    joined << rows_.first(at) << rows << rows_.sliced(at);
+    rows_ = std::move(joined);
     endInsertRows();
 }
 
@@ -124,6 +132,52 @@ void PeriodListModel::removeRowsDirectly(int at, int count)
     beginRemoveRows({}, at, at + count - 1);
     rows_.remove(at, count);
     endRemoveRows();
+}
+
+// A few runs move one by one, so the view keeps its current cell and
+// selection. Many are done in one pass with a reset: the view's bookkeeping
+// for each run walks the whole list, and 50,000 runs took minutes.
+constexpr qsizetype kRunsMovedOneByOne = 16;
+
+// Ascending, so each run returns to the place it had.
+void PeriodListModel::insertRunsDirectly(const QList<RowRun>& runs)
+{
+    if (runs.size() <= kRunsMovedOneByOne) {
+        for (const RowRun& run : runs)
+            insertRowsDirectly(run.at, run.rows);
+        return;
+    }
+    beginResetModel();
+    PeriodRows joined;
+    qsizetype kept = 0;
+    for (const RowRun& run : runs) {
+        const qsizetype before = run.at - joined.size();
+        joined << rows_.sliced(kept, before) << run.rows;
+        kept += before;
+    }
+    joined << rows_.sliced(kept);
+    rows_ = std::move(joined);
+    endResetModel();
+}
+
+// Descending, so the places of the runs still to go stay as recorded.
+void PeriodListModel::removeRunsDirectly(const QList<RowRun>& runs)
+{
+    if (runs.size() <= kRunsMovedOneByOne) {
+        for (auto run = runs.crbegin(); run != runs.crend(); ++run)
+            removeRowsDirectly(run->at, static_cast<int>(run->rows.size()));
+        return;
+    }
+    beginResetModel();
+    PeriodRows kept;
+    qsizetype from = 0;
+    for (const RowRun& run : runs) {
+        kept << rows_.sliced(from, run.at - from);
+        from = run.at + run.rows.size();
+    }
+    kept << rows_.sliced(from);
+    rows_ = std::move(kept);
+    endResetModel();
 }
 
 void PeriodListModel::replaceRowDirectly(int at, const PeriodRow& row)

@@ -41,6 +41,10 @@ public:
 
     void insertRowsDirectly(int at, const PeriodRows& rows);
     void removeRowsDirectly(int at, int count);
+    // Runs in ascending order, none touching the next, each at its place
+    // in the list that has them all.
+    void insertRunsDirectly(const QList<RowRun>& runs);
+    void removeRunsDirectly(const QList<RowRun>& runs);
     void replaceRowDirectly(int at, const PeriodRow& row);
     void recount();
 

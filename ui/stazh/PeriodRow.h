@@ -17,3 +17,9 @@ struct PeriodRow {
 };
 
 using PeriodRows = QList<PeriodRow>;
+
+// Rows next to each other in the list, and the place of the first.
+struct RowRun {
+    int at = 0;
+    PeriodRows rows;
+};

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -424,6 +425,47 @@ private slots:
         window->table()->setCurrentIndex(window->model()->index(11'999, kNote));
         QCOMPARE(control<QStatusBar>(*window, "statusLine")->currentMessage(),
                  QStringLiteral("Строка 12000. ") + listed({1, 2, 3, 4, 5}));
+    }
+
+    // A sheet pasted 100,000 times over: every step a user takes on it ends
+    // in seconds. Deleting the rows one by one took minutes.
+    void hundredThousandIdenticalRowsStayWorkable()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        const QString line = QStringLiteral("01.01.2000\t31.12.2009\t1\tстрока\n");
+        QGuiApplication::clipboard()->setText(line.repeated(100'000));
+        QElapsedTimer timer;
+        timer.start();
+        pressKey(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window->model()->rowCount(), 100'000);
+        QTest::qWait(50);
+        QCOMPARE(totalShown(*window), QStringLiteral("10л00м00д"));
+
+        pressKey(Qt::Key_Delete);
+        QCOMPARE(window->model()->rowCount(), 0);
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->model()->rowCount(), 100'000);
+        pressKey(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(window->model()->rowCount(), 0);
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+
+        // Every other row goes: 50,000 runs of one row each.
+        QItemSelection alternate;
+        for (int row = 0; row < 100'000; row += 2)
+            alternate.select(window->model()->index(row, kStart), window->model()->index(row, kLength));
+        window->table()->selectionModel()->select(alternate, QItemSelectionModel::ClearAndSelect);
+        pressKey(Qt::Key_Delete);
+        QCOMPARE(window->model()->rowCount(), 50'000);
+        pressKey(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window->model()->rowCount(), 100'000);
+
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        pressKey(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text().count(u'\n'), 100'002);
+        QTest::qWait(50);
+        // Generous: the steps take about a second; row by row they took minutes.
+        QVERIFY2(timer.elapsed() < 30'000, qPrintable(QString::number(timer.elapsed())));
     }
 
     // With the last day counted: whole calendar months, the partial months' days.
