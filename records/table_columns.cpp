@@ -1,6 +1,7 @@
 #include "table_columns.h"
 
 #include "case_folding.h"
+#include "person_name.h"
 
 #include <algorithm>
 #include <charconv>
@@ -134,6 +135,7 @@ struct ColumnCounts {
     std::size_t numbers = 0;
     std::size_t texts = 0;
     std::size_t periods = 0;
+    std::size_t names = 0;
     bool runningCount = true;  // whole numbers, each one more than the last
     double last = 0;
 };
@@ -165,6 +167,7 @@ TableColumns columnsByContent(std::span<const std::vector<std::string_view>> row
             count.numbers += kind == CellKind::Number;
             count.texts += kind == CellKind::Text;
             count.periods += kind == CellKind::Period;
+            count.names += kind == CellKind::Text && looksLikePersonName(row[column]);
             const double value = readCoefficientCell(row[column], rules.decimalSeparator).value;
             const bool next = kind == CellKind::Number && value == static_cast<double>(static_cast<long long>(value)) &&
                               (count.filled == 1 || value == count.last + 1);
@@ -188,10 +191,13 @@ TableColumns columnsByContent(std::span<const std::vector<std::string_view>> row
     if (!columns[ColumnRole::Start])
         return columns;
     const std::size_t start = *columns[ColumnRole::Start];
-    // Text before the dates may be a name or an employer: without a header
-    // it is taken as the note, which keeps it in sight either way.
+    for (std::size_t column = 0; column < width && !columns[ColumnRole::Name]; ++column)
+        if (mostly(counts[column].names, counts[column].filled))
+            columns[ColumnRole::Name] = column;
+    const auto otherText = [&](std::size_t column) { return text(column) && columns[ColumnRole::Name] != column; };
+    // Other text before the dates is an employer or a position: the note.
     for (std::size_t column = 0; column < start && !columns[ColumnRole::Note]; ++column)
-        if (text(column))
+        if (otherText(column))
             columns[ColumnRole::Note] = column;
     for (std::size_t column = start + 2; column < width; ++column) {
         const ColumnCounts& count = counts[column];
@@ -201,7 +207,7 @@ TableColumns columnsByContent(std::span<const std::vector<std::string_view>> row
             columns[ColumnRole::Coefficient] = column;
         else if (!columns[ColumnRole::Result] && mostly(count.periods, count.filled))
             columns[ColumnRole::Result] = column;
-        else if (!columns[ColumnRole::Note] && text(column))
+        else if (!columns[ColumnRole::Note] && otherText(column))
             columns[ColumnRole::Note] = column;
     }
     return columns;

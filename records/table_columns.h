@@ -64,10 +64,14 @@ TableColumns columnsNamedBy(std::span<const std::string_view> cells);
 // The roles rows without a header show by their cells: start and end at
 // the first two adjacent columns whose cells mostly read as dates; the
 // coefficient at the first column after them whose cells mostly read as
-// coefficients and are no running count (1, 2, 3 …); the note at the first
-// column of text, our own periods («01л02м15д») as the result; the first
-// running count as the row number. Start and end are absent when no two
-// such columns are there. Only the first rows are looked at.
+// coefficients and are no running count (1, 2, 3 …); the name at the
+// first column whose cells mostly look like people's names (the person
+// only where a header names it: namesakes in a list without one stay one
+// person, as they always were);
+// the note at the first other column of text, our own periods
+// («01л02м15д») as the result; the first running count as the row number.
+// Start and end are absent when no two such columns are there. Only the
+// first rows are looked at.
 TableColumns columnsByContent(std::span<const std::vector<std::string_view>> rows, const CellReadingRules& rules);
 
 // Most rows (at least half) no wider than START;END;COEF, our own period

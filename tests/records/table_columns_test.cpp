@@ -18,6 +18,12 @@ TableColumns columns(std::optional<std::size_t> person, std::optional<std::size_
     return TableColumns{{person, start, end, coefficient, note}};
 }
 
+TableColumns named(TableColumns columns, std::size_t name)
+{
+    columns[ColumnRole::Name] = name;
+    return columns;
+}
+
 struct HeaderCase {
     std::string name;
     std::vector<std::string_view> cells;
@@ -145,7 +151,9 @@ TEST_P(ColumnsByContent, FindsTheRolesTheCellsShow)
     const ContentCase& c = GetParam();
     const CellReadingRules rules{DateReadingRules{DateFieldFormat{}, 2026, TwoDigitYears::LatestPast}, ",",
                                  CivilDate{2026, 12, 12}};
-    expectCountedRoles(columnsByContent(c.rows, rules), c.columns);
+    const TableColumns found = columnsByContent(c.rows, rules);
+    expectCountedRoles(found, c.columns);
+    EXPECT_EQ(found[ColumnRole::Name], c.columns[ColumnRole::Name]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,6 +173,17 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"Петрова", "01.09.2005", "31.08.2010", "1,5"}, {"Петрова", "01.09.2010", "31.12.2012", ""},
                      {"Петрова", "01.01.2013", "31.12.2014", "1.2"}},
                     columns(std::nullopt, 1, 2, 3, 0)},
+        // A staff sheet without its header: the employer is no name, even
+        // where it is one word; the name is no person without a header.
+        ContentCase{"NameColumn",
+                    {{"Смирнова Ольга Петровна", "МБОУ СОШ № 5", "01.09.2005", "31.08.2010"},
+                     {"Козлов П.И.", "ООО «Альфа»", "15.03.2012", "14.03.2019"},
+                     {"Козлов П.И.", "Ромашка", "15.03.2019", "по н.в."}},
+                    named(columns({}, 2, 3, {}, 1), 0)},
+        ContentCase{"NameAfterTheDates",
+                    {{"01.09.2005", "31.08.2010", "школа", "Фондова Анна"},
+                     {"01.09.2010", "31.08.2012", "", "Фондова Анна"}},
+                    named(columns({}, 0, 1, {}, 2), 3)},
         ContentCase{"DatesMostlyReadDespiteATypo",
                     {{"4", "x", "01.09.2005", "31.08.2010"}, {"5", "y", "31.02.2010", "31.12.2012"},
                      {"6", "z", "01.01.2013", "31.12.2014"}},

@@ -87,15 +87,42 @@ QString cell(const QStringList& fields, const TableColumns& columns, ColumnRole 
     return column ? fields.value(static_cast<qsizetype>(*column)).trimmed() : QString();
 }
 
-// The note: its own column, or the organisation and the position.
-QString noteCell(const QStringList& fields, const TableColumns& columns)
+bool isWholeNumber(const QString& text)
 {
-    if (columns[ColumnRole::Note])
-        return cell(fields, columns, ColumnRole::Note);
+    bool whole = false;
+    text.toLongLong(&whole);
+    return whole;
+}
+
+// The note under a header: the organisation, the position and the note
+// column, each that is there: «ООО «Альфа», инженер».
+QString namedNoteCell(const QStringList& fields, const TableColumns& columns)
+{
     QStringList parts;
-    for (const ColumnRole role : {ColumnRole::Organisation, ColumnRole::Position})
+    for (const ColumnRole role : {ColumnRole::Organisation, ColumnRole::Position, ColumnRole::Note})
         if (const QString part = cell(fields, columns, role); !part.isEmpty())
             parts << part;
+    return parts.join(QStringLiteral(", "));
+}
+
+// The note without a header: every column with no other role, in order.
+// Content cannot tell an employer from a position, so neither is dropped;
+// whole numbers are row or personnel numbers, not notes. Where no dates
+// were found the table holds no periods (a summary by people), and its
+// lines are no notes either.
+QString foundNoteCell(const QStringList& fields, const TableColumns& columns)
+{
+    if (!columns[ColumnRole::Start])
+        return {};
+    QStringList parts;
+    for (qsizetype column = 0; column < fields.size(); ++column) {
+        const bool taken = std::any_of(columns.at.cbegin(), columns.at.cend(), [&](const auto& at) {
+            return at == static_cast<std::size_t>(column) && at != columns[ColumnRole::Note];
+        });
+        const QString part = fields[column].trimmed();
+        if (!taken && !part.isEmpty() && !isWholeNumber(part))
+            parts << part;
+    }
     return parts.join(QStringLiteral(", "));
 }
 
@@ -162,7 +189,7 @@ TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context
             endCell = dateCell(end, context);
         row.end = endCell.text;
         row.coefficient = coefficientCell(cell(fields, columns, ColumnRole::Coefficient), context);
-        row.note = noteCell(fields, columns);
+        row.note = header ? namedNoteCell(fields, columns) : foundNoteCell(fields, columns);
         // Nothing the list keeps, such as a line of a summary by people.
         if (isBlank(row))
             continue;

@@ -260,27 +260,28 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<PeriodRows>("rows");
+        QTest::addColumn<QString>("person");
         QTest::newRow("header, columns in any order") << QStringLiteral(
             "Примечание\tКоэф.\tОкончание\tДата начала\n"
             "школа № 5\t1,5\t31.08.2010\t01.09.2005\n"
             "завод\t\tпо н.в.\t01.09.2010\n")
             << PeriodRows{row("01.09.2005", "31.08.2010", "1,5", "школа № 5"),
-                          row("01.09.2010", "", "1,0", "завод", true)};
+                          row("01.09.2010", "", "1,0", "завод", true)} << QString();
         QTest::newRow("no header: dates, number and text by content") << QStringLiteral(
             "ООО «Ромашка», инженер\t1.9.2005\t31.08.2010\t1.5\n"
             "\"НИИ\n(по совместительству)\"\t2010-09-01\tн.в.\t1\n")
             << PeriodRows{row("01.09.2005", "31.08.2010", "1,5", "ООО «Ромашка», инженер"),
-                          row("01.09.2010", "", "1", "НИИ\n(по совместительству)", true)};
+                          row("01.09.2010", "", "1", "НИИ\n(по совместительству)", true)} << QString();
         QTest::newRow("a total line copied along is left out") << QStringLiteral(
             "Начало\tКонец\tКоэффициент\tПримечание\tСтаж\n"
             "01.09.2005\t31.08.2010\t1,0\tшкола\t05л00м00д\n"
             "Итого\t\t\t\t05л00м00д\n")
-            << PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "школа")};
+            << PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "школа")} << QString();
         QTest::newRow("a cell that does not read stays as it came") << QStringLiteral(
             "31.02.2020\t31.08.2010\tмного\tопечатка\n"
             "01.09.2010\t31.08.2011\t1,2\tшкола\n")
             << PeriodRows{row("31.02.2020", "31.08.2010", "много", "опечатка"),
-                          row("01.09.2010", "31.08.2011", "1,2", "школа")};
+                          row("01.09.2010", "31.08.2011", "1,2", "школа")} << QString();
         // A row number first was once taken as the coefficient.
         QTest::newRow("row numbers first are no coefficient") << QStringLiteral(
             "1\t01.09.2005\t31.08.2010\tшкола\n"
@@ -288,19 +289,37 @@ private slots:
             "3\t01.09.2012\t31.08.2013\tНИИ\n")
             << PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "школа"),
                           row("01.09.2010", "31.08.2012", "1,0", "завод"),
-                          row("01.09.2012", "31.08.2013", "1,0", "НИИ")};
+                          row("01.09.2012", "31.08.2013", "1,0", "НИИ")} << QString();
         QTest::newRow("HR headings, two-digit years as spreadsheets copy them") << QStringLiteral(
             "Таб. №\tФИО\tОрганизация\tДолжность\tДата приёма\tДата увольнения\n"
             "17\tИванов\tшкола\tучитель\t01.09.98\t31.08.25\n"
             "17\tИванов\tгимназия\tзавуч\t01.09.2025 0:00:00\tпо наст. время\n")
             << PeriodRows{row("01.09.1998", "31.08.2025", "1,0", "школа, учитель"),
-                          row("01.09.2025", "", "1,0", "гимназия, завуч", true)};
+                          row("01.09.2025", "", "1,0", "гимназия, завуч", true)} << "Иванов";
         // The command line's --total output, «Итого» in the start column.
         QTest::newRow("our own total output") << QStringLiteral(
             "ФИО\tНачало\tКонец\tСтаж\n"
             "Сидоров\t2010-01-01\t2010-12-31\t00л11м30д\n"
             "Сидоров\tИтого\t\t00л11м30д\n")
-            << PeriodRows{row("01.01.2010", "31.12.2010", "1,0", "")};
+            << PeriodRows{row("01.01.2010", "31.12.2010", "1,0", "")} << "Сидоров";
+            // A staff sheet's columns in its own order: the organisation still
+        // comes first in the note.
+        QTest::newRow("ФИО, position and organisation under a header") << QStringLiteral(
+            "№\tТаб. №\tФИО\tДата приема\tДата увольнения\tДолжность\tОрганизация\tКоэф.\n"
+            "4\t102\tКозлов Пётр Иванович\t15.03.2012\t14.03.2019\tинженер\tООО «Альфа»\t\n")
+            << PeriodRows{row("15.03.2012", "14.03.2019", "1,0", "ООО «Альфа», инженер")}
+            << "Козлов Пётр Иванович";
+        QTest::newRow("no header: ФИО by content, the other text into the note") << QStringLiteral(
+            "17\tИванов Иван Иванович\tООО «Альфа»\tинженер\t01.09.1998\t31.08.2005\n"
+            "17\tИванов Иван Иванович\tООО «Альфа»\tстарший инженер\t01.09.2005\tпо н.в.\n")
+            << PeriodRows{row("01.09.1998", "31.08.2005", "1,0", "ООО «Альфа», инженер"),
+                          row("01.09.2005", "", "1,0", "ООО «Альфа», старший инженер", true)}
+            << "Иванов Иван Иванович";
+        QTest::newRow("no header: a surname with initials after the dates") << QStringLiteral(
+            "30.07.1975\t20.10.1975\tФондова А.С.\n"
+            "02.11.1975\t04.11.1977\tФондова А.С.\n")
+            << PeriodRows{row("30.07.1975", "20.10.1975", "1,0", ""), row("02.11.1975", "04.11.1977", "1,0", "")}
+            << "Фондова А.С.";
     }
 
     // A two-digit year is read as the latest past one, and that is said once
@@ -315,16 +334,19 @@ private slots:
                                 "последний такой год не позже текущего)"));
     }
 
-    // The blank row a new list starts with gives way to the pasted rows.
+    // The blank row a new list starts with gives way to the pasted rows; the
+    // person's name goes to the ФИО field.
     void paste()
     {
         QFETCH(QString, text);
         QFETCH(PeriodRows, rows);
+        QFETCH(QString, person);
         const auto window = openWindow();
         QVERIFY(window);
         QGuiApplication::clipboard()->setText(text);
         pressKey(Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(window->model()->rows(), rows);
+        QCOMPARE(control<QLineEdit>(*window, "personEdit")->text(), person);
     }
 
     // The same text pasted into the window and given to the command line
