@@ -53,6 +53,7 @@ const QString kOrganisationKey = QStringLiteral("periodList/organisation");
 // The window's title, and the caption of its own message boxes: the user
 // sees which window asks, not the main window's program title.
 const QString kWindowTitle = QStringLiteral("Стаж по периодам");
+const QString kWorkbookFilter = QStringLiteral("Книги XLSX (*.xlsx)");
 
 int column(PeriodColumn value)
 {
@@ -599,7 +600,7 @@ bool PeriodListWindow::saveWithDialog()
 void PeriodListWindow::exportXlsxWithDialog()
 {
     const QString path = askForPath(QStringLiteral("Экспорт в XLSX"),
-                                    QStringLiteral("Книги Excel (*.xlsx)"), QStringLiteral("xlsx"));
+                                    kWorkbookFilter, QStringLiteral("xlsx"));
     if (!path.isEmpty())
         reportFailure(exportXlsxFile(path));
 }
@@ -615,7 +616,7 @@ void PeriodListWindow::exportPdfWithDialog()
 void PeriodListWindow::exportPeopleSummaryWithDialog()
 {
     const QString csvFilter = QStringLiteral("Таблицы CSV (*.csv)");
-    const QString xlsxFilter = QStringLiteral("Книги Excel (*.xlsx)");
+    const QString xlsxFilter = kWorkbookFilter;
     // Next to the table summed up; a pasted one has no place of its own.
     const QFileInfo table(lastTablePath_.isEmpty() ? QStringLiteral("стаж.csv") : lastTablePath_);
     QString chosenFilter = xlsxFilter;
