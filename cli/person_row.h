@@ -1,8 +1,8 @@
 #pragma once
-// A summary's usual row, read without the table reader: PERSON;START;END;COEF,
-// each cell quoted or not, the person a name without blanks around it, the
-// dates and the coefficient in the plain row's forms (the coefficient may be
-// empty). Any other row is not recognised here and goes to the table
+// A summary's usual row, read without the table reader: PERSON;START;END;COEF
+// or PERSON;START;END, each cell quoted or not, the person a name without
+// blanks around it, the dates and the coefficient in the plain row's forms
+// (the coefficient may be empty). Any other row is not recognised here and goes to the table
 // reader, which says what is wrong with it; so this path only ever handles
 // rows that reader would count without a word. A row starting with '#' is a
 // comment line and never one of these.
@@ -87,16 +87,16 @@ inline bool personAt(std::string_view text, std::size_t& at, char delimiter, std
            at < text.size() && text[at] == delimiter;
 }
 
-// A date cell at `at`, quoted or not, in the plain line's forms, and the
-// delimiter after it; `at` is left past that delimiter.
+// A date cell at `at`, quoted or not, in the plain line's forms; `at` is
+// left on what follows it.
 inline bool dateAt(std::string_view text, std::size_t& at, const PlainRowShape& shape, CivilDate& date)
 {
     const bool quoted = at < text.size() && text[at] == '"';
     const std::size_t end = at + quoted + 10 + quoted;
-    if (end >= text.size() || !plain_row_detail::readDateAt(text, at + quoted, shape.dayMonthYearDots, date) ||
-        (quoted && text[end - 1] != '"') || text[end] != shape.delimiter)
+    if (end > text.size() || !plain_row_detail::readDateAt(text, at + quoted, shape.dayMonthYearDots, date) ||
+        (quoted && text[end - 1] != '"'))
         return false;
-    at = end + 1;
+    at = end;
     return true;
 }
 
@@ -137,11 +137,15 @@ inline bool readPersonRow(std::string_view text, bool atEnd, const PlainRowShape
     if (text.empty() || text.front() == '#')  // a comment line, passed through
         return false;
     std::size_t at = 0;
+    const auto delimiterAt = [&](std::size_t where) { return where < text.size() && text[where] == shape.delimiter; };
     if (!personAt(text, at, shape.delimiter, row.person) || !isPlainPerson(row.person) ||
-        !dateAt(text, ++at, shape, row.start) || !dateAt(text, at, shape, row.end) ||
-        !cellAt(text, at, shape.delimiter, row.coefficient))
+        !dateAt(text, ++at, shape, row.start) || !delimiterAt(at) || !dateAt(text, ++at, shape, row.end))
         return false;
-    if (!row.coefficient.empty() && !isPlainCoefficient(row.coefficient))
+    // A row may end at its end date: its coefficient's cell is empty.
+    row.coefficient = {};
+    if (delimiterAt(at) &&
+        (!cellAt(text, ++at, shape.delimiter, row.coefficient) ||
+         (!row.coefficient.empty() && !isPlainCoefficient(row.coefficient))))
         return false;
     return plain_row_detail::lineEndAt(text, at, atEnd, row.taken);
 }
