@@ -2,10 +2,10 @@
 // A summary's usual row, read without the table reader: PERSON;START;END;COEF
 // or PERSON;START;END, each cell quoted or not, the person a name without
 // blanks around it, the dates and the coefficient in the plain row's forms
-// (the coefficient may be empty). Any other row is not recognised here and goes to the table
-// reader, which says what is wrong with it; so this path only ever handles
-// rows that reader would count without a word. A row starting with '#' is a
-// comment line and never one of these.
+// (the coefficient may be empty). Any other row is not recognised here and
+// goes to the table reader, which says what is wrong with it; so this path
+// only ever handles rows that reader would count without a word. A row
+// starting with '#' is a comment line and never one of these.
 
 #include "cell_reading.h"
 #include "plain_row.h"
