@@ -25,6 +25,8 @@ packages=(
     # the accessibility tree test: a display, a session bus, the
     # accessibility bus and its Python bindings
     xvfb dbus-daemon at-spi2-core python3-pyatspi
+    # the keyboard test: keys and the clipboard as the X server has them
+    xdotool xclip
     # the package
     dpkg-dev file
 )
