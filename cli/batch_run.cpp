@@ -439,19 +439,27 @@ std::size_t BatchRun::takeUsualRows(std::string_view text, bool atEnd)
     }
 }
 
+// A coefficient text the memo does not hold yet, read by the shared reader.
+bool BatchRun::readNewCoefficient(std::string_view text, double& value)
+{
+    const CoefficientReading reading = readCoefficientCell(text, calculator_.cellRules().decimalSeparator);
+    if (reading.fault != CoefficientFault::None)
+        return false;
+    coefficients_.remember(text, reading.value);
+    value = reading.value;
+    return true;
+}
+
 // The period of dates in order and a coefficient the shared reader takes;
-// false for any other, which the table reader's path reports.
-bool BatchRun::periodOf(const CivilDate& start, const CivilDate& end, std::string_view coefficient,
-                        ServicePeriod& period)
+// false for any other, which the table reader's path reports. Inline: it
+// runs for every row of the short paths.
+inline bool BatchRun::periodOf(const CivilDate& start, const CivilDate& end, std::string_view coefficient,
+                               ServicePeriod& period)
 {
     period = {start, end, 1.0};
-    if (!coefficient.empty() && !coefficients_.find(coefficient, period.coefficient)) {
-        const CoefficientReading reading = readCoefficientCell(coefficient, calculator_.cellRules().decimalSeparator);
-        if (reading.fault != CoefficientFault::None)
-            return false;
-        coefficients_.remember(coefficient, reading.value);
-        period.coefficient = reading.value;
-    }
+    if (!coefficient.empty() && !coefficients_.find(coefficient, period.coefficient) &&
+        !readNewCoefficient(coefficient, period.coefficient))
+        return false;
     return period.start <= period.end;
 }
 

@@ -104,6 +104,7 @@ private:
     bool takesPersonRows() const;
     std::size_t takePlainRows(std::string_view text, bool atEnd);
     std::size_t takePersonRows(std::string_view text, bool atEnd);
+    bool readNewCoefficient(std::string_view text, double& value);
     bool periodOf(const CivilDate& start, const CivilDate& end, std::string_view coefficient, ServicePeriod& period);
     void sayColumnsFound();
     bool stop(const std::string& reason);
