@@ -91,14 +91,16 @@ if start_list; then
     xdotool key Tab
     xdotool type --delay 30 31082010
     xdotool key Tab Tab Tab
-    xdotool type --delay 30 школа
+    # Letters of the keymap: xdotool types others by remapping a key on the
+    # fly, which drops letters on a busy machine.
+    xdotool type --delay 30 school
     xdotool key Tab
     xdotool type --delay 30 1.9.2010
     xdotool key Tab
     xdotool type --delay 30 31.8.2011
     xdotool key Return Escape
     expect_rows "typing with Tab" \
-        $'01.09.2005\t31.08.2010\t1,0\tшкола\t05л00м00д\n01.09.2010\t31.08.2011\t1,0\t\t01л00м00д'
+        $'01.09.2005\t31.08.2010\t1,0\tschool\t05л00м00д\n01.09.2010\t31.08.2011\t1,0\t\t01л00м00д'
     stop_list
 fi
 
