@@ -44,6 +44,8 @@
 #include <QScreen>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 const QString kLastDayIncludedKey = QStringLiteral("periodList/lastDayIncluded");
@@ -187,8 +189,6 @@ void PeriodListWindow::connectActions()
     connect(actionExportPdf, &QAction::triggered, this, &PeriodListWindow::exportPdfWithDialog);
     connect(actionPrint, &QAction::triggered, this, &PeriodListWindow::printWithPreview);
     connect(actionPeopleSummary, &QAction::triggered, this, &PeriodListWindow::exportPeopleSummaryWithDialog);
-    // There is nobody to sum up until a table is opened or pasted.
-    actionPeopleSummary->setEnabled(false);
     connect(actionClose, &QAction::triggered, this, &QWidget::close);
 
     connect(model_, &PeriodListModel::counted, this, &PeriodListWindow::showCount);
@@ -358,9 +358,15 @@ void PeriodListWindow::pasteText(const QString& text)
     }
     // A few rows pasted into the list leave the staff table opened before
     // as the one «Сводка по всем…» sums up; a pasted staff table takes its place.
-    if (choice->outOfSeveral || lastTable_.rows.isEmpty())
+    if (choice->outOfSeveral)
         keepTable(table, {});
     const TableRows& pasted = choice->rows;
+    const QString typedPerson = personEdit->text().trimmed();
+    // Someone else's rows already in the list would be summed with the
+    // chosen person's into one total.
+    const bool joinsOthers = choice->outOfSeveral && typedPerson != pasted.person &&
+                             std::any_of(model_->rows().cbegin(), model_->rows().cend(),
+                                         [](const PeriodRow& row) { return !isBlank(row); });
     const QModelIndex current = periodTable->currentIndex();
     int at = current.isValid() ? current.row() + 1 : model_->rowCount();
     QUndoStack* undoStack = model_->undoStack();
@@ -371,14 +377,20 @@ void PeriodListWindow::pasteText(const QString& text)
     }
     model_->pasteRows(at, pasted.rows);
     undoStack->endMacro();
-    // A name typed already is the user's and stays; a different one chosen is said.
-    const QString typedPerson = personEdit->text().trimmed();
-    if (typedPerson.isEmpty())
+    // A name typed already is the user's and stays; a different one chosen
+    // is said. Nor is the chosen name given to rows that were not his.
+    const bool namesThem = typedPerson.isEmpty() && !joinsOthers;
+    if (namesThem)
         personEdit->setText(pasted.person);
     selectRows(at, static_cast<int>(pasted.rows.size()));
     QString done = QStringLiteral("Вставлено строк: %1").arg(pasted.rows.size());
-    if (choice->outOfSeveral && !typedPerson.isEmpty() && typedPerson != pasted.person)
-        done += QStringLiteral(" (%1); в поле ФИО осталось «%2»").arg(pasted.person, typedPerson);
+    if (joinsOthers)
+        done += QStringLiteral(" (%1) к прежним строкам списка: итог считает их вместе").arg(pasted.person);
+    else if (choice->outOfSeveral && !typedPerson.isEmpty() && typedPerson != pasted.person)
+        done += QStringLiteral(" (%1)").arg(pasted.person);
+    if (choice->outOfSeveral && !namesThem && typedPerson != pasted.person)
+        done += typedPerson.isEmpty() ? QStringLiteral("; поле ФИО не заполнено")
+                                      : QStringLiteral("; в поле ФИО осталось «%1»").arg(typedPerson);
     // Said once for the paste: every other two-digit year was read alike.
     if (!pasted.twoDigitYearNote.isEmpty())
         done += QStringLiteral("; ") + pasted.twoDigitYearNote;
@@ -448,7 +460,8 @@ QString PeriodListWindow::openFile(const QString& path, std::optional<int> sheet
     const std::optional<PersonChoice> choice = choosePerson(opened);
     if (!choice)
         return QStringLiteral("Сотрудник не выбран: «%1» не открыт").arg(QFileInfo(path).fileName());
-    keepTable(opened, path);
+    // A file of one person is the list itself, not a staff table to sum up.
+    keepTable(choice->outOfSeveral ? opened : TableRows(), path);
     model_->resetRows(choice->rows.rows);
     personEdit->setText(choice->rows.person);
     savedPerson_ = choice->rows.person;
@@ -514,9 +527,20 @@ QString PeriodListWindow::exportPdfFile(const QString& path)
 
 QString PeriodListWindow::exportPeopleSummaryFile(const QString& path) const
 {
-    if (lastTable_.rows.isEmpty())
-        return QStringLiteral("Сводка по всем: сначала откройте или вставьте таблицу сотрудников");
-    return writePeopleSummary(peopleSummary(lastTable_, model_->context(), model_->rules()), path);
+    if (!lastTable_.rows.isEmpty())
+        return writePeopleSummary(peopleSummary(lastTable_, model_->context(), model_->rules()), path);
+    // Without a staff table the list as it stands is the one person, named
+    // by the ФИО field: rows typed after a paste are his too.
+    TableRows list;
+    list.persons.named = true;
+    for (const PeriodRow& row : model_->rows())
+        if (!isBlank(row)) {
+            list.rows.append(row);
+            list.persons.personCells.append(personEdit->text().trimmed());
+        }
+    if (list.rows.isEmpty())
+        return QStringLiteral("Сводка по всем: в списке нет периодов; сначала откройте или вставьте таблицу сотрудников");
+    return writePeopleSummary(peopleSummary(list, model_->context(), model_->rules()), path);
 }
 
 // The rows of the one person the user picks out of a table of several;
@@ -537,8 +561,7 @@ std::optional<PeriodListWindow::PersonChoice> PeriodListWindow::choosePerson(con
 void PeriodListWindow::keepTable(const TableRows& table, const QString& path)
 {
     lastTable_ = table;
-    lastTablePath_ = path;
-    actionPeopleSummary->setEnabled(true);
+    lastTablePath_ = table.rows.isEmpty() ? QString() : path;
 }
 
 void PeriodListWindow::closeEvent(QCloseEvent* event)
@@ -618,7 +641,8 @@ void PeriodListWindow::exportPeopleSummaryWithDialog()
     const QString csvFilter = QStringLiteral("Таблицы CSV (*.csv)");
     const QString xlsxFilter = kWorkbookFilter;
     // Next to the table summed up; a pasted one has no place of its own.
-    const QFileInfo table(lastTablePath_.isEmpty() ? QStringLiteral("стаж.csv") : lastTablePath_);
+    const QString summedUp = lastTable_.rows.isEmpty() ? filePath_ : lastTablePath_;
+    const QFileInfo table(summedUp.isEmpty() ? QStringLiteral("стаж.csv") : summedUp);
     QString chosenFilter = xlsxFilter;
     QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сводка по всем сотрудникам"),
                                                 table.path() + u'/' + table.completeBaseName() +
@@ -628,8 +652,15 @@ void PeriodListWindow::exportPeopleSummaryWithDialog()
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += chosenFilter == csvFilter ? QStringLiteral(".csv") : QStringLiteral(".xlsx");
-    if (reportFailure(exportPeopleSummaryFile(path)))
-        statusLine->showMessage(QStringLiteral("Сводка по всем записана в «%1»").arg(QFileInfo(path).fileName()));
+    if (!reportFailure(exportPeopleSummaryFile(path)))
+        return;
+    QString done = QStringLiteral("Сводка по всем записана в «%1»").arg(QFileInfo(path).fileName());
+    if (lastTable_.rows.isEmpty()) {
+        done += QStringLiteral(": по списку окна, таблица сотрудников не открыта");
+        if (personEdit->text().trimmed().isEmpty())
+            done += QStringLiteral("; ФИО не заполнено, строка сводки без имени");
+    }
+    statusLine->showMessage(done);
 }
 
 void PeriodListWindow::printWithPreview()

@@ -40,8 +40,9 @@ public:
     // Shows its progress when it takes more than a moment; cancelled there,
     // it leaves no file, returns an empty text and says so in the status line.
     QString exportPdfFile(const QString& path);
-    // Every person of the table last opened (or staff table pasted), as the command
-    // line's summary gives them, counted by the window's settings.
+    // Every person of the staff table last opened or pasted, as the command
+    // line's summary gives them, counted by the window's settings; without
+    // one, the list as it stands, as the person in the ФИО field.
     QString exportPeopleSummaryFile(const QString& path) const;
     // Opens the file and shows what went wrong, if anything.
     bool openAndReport(const QString& path);
@@ -95,7 +96,8 @@ private:
     PeriodListModel* model_;
     QString filePath_;
     QString savedPerson_;
-    // The whole table, all its persons, for the summary.
+    // The whole staff table, all its persons, for the summary; empty when
+    // none of several persons was opened or pasted.
     TableRows lastTable_;
     QString lastTablePath_;  // empty for a paste
 };

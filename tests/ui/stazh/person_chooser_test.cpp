@@ -313,11 +313,8 @@ private slots:
         QFETCH(QStringList, options);
         const auto window = openWindow();
         QVERIFY(window);
-        QAction* summary = window->findChild<QAction*>(QStringLiteral("actionPeopleSummary"));
-        QVERIFY(!summary->isEnabled());
         ChooserHandler chooser([](PersonChooserDialog& dialog) { QTest::keyClick(dialog.search(), Qt::Key_Return); });
         QCOMPARE(window->openFile(staffPath()), QString());
-        QVERIFY(summary->isEnabled());
         window->findChild<QCheckBox*>(QStringLiteral("lastDayIncluded"))->setChecked(lastDayIncluded);
         window->findChild<QCheckBox*>(QStringLiteral("overlapsCountOnce"))->setChecked(overlapsOnce);
         auto* countOnEdit = window->findChild<QLineEdit*>(QStringLiteral("countOnEdit"));
@@ -348,6 +345,69 @@ private slots:
         QCOMPARE(windowBook.workbook.sheets[0].name, std::string("Сводка"));
         QVERIFY(windowBook.workbook.sheets[0].rows == cliBook.workbook.sheets[1].rows);
         QCOMPARE(windowBook.workbook.sheets[0].rows.size(), std::size_t{5});
+    }
+
+    // Without a staff table the summary is the list as it stands: the
+    // person in ФИО, never the total line's «Итого», with rows typed after
+    // the paste counted too.
+    void summaryOfTheListWithoutAStaffTable()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->pasteText(QStringLiteral("01.01.1999\t31.12.1999\t1\tпрежняя\n"));
+        window->findChild<QLineEdit*>(QStringLiteral("personEdit"))->setText(QStringLiteral("Сидоров Пётр"));
+        PeriodListModel* model = window->model();
+        const int typed = model->rowCount();
+        model->addRow(typed);
+        QVERIFY(model->setData(model->index(typed, int(PeriodColumn::Start)), QStringLiteral("01.01.2001"), Qt::EditRole));
+        QVERIFY(model->setData(model->index(typed, int(PeriodColumn::End)), QStringLiteral("31.12.2001"), Qt::EditRole));
+        model->addRow(model->rowCount());  // a blank row is no period
+
+        const QString csv = folder_.filePath(QStringLiteral("список.csv"));
+        QCOMPARE(window->exportPeopleSummaryFile(csv), QString());
+        QFile written(csv);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("\xEF\xBB\xBFСотрудник;Периодов;Стаж;Дней в пересечениях\r\n"
+                                               "Сидоров Пётр;2;02л00м00д;0\r\n"));
+    }
+
+    // A person chosen out of a staff table into a list holding someone
+    // else's rows: the paste is kept, and that one total now sums both is
+    // said; the chosen name is not given to the rows that were there.
+    void pasteAmongAnotherPersonsRowsIsSaid_data()
+    {
+        QTest::addColumn<QString>("typedPerson");
+        QTest::addColumn<QString>("personAfter");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("ФИО empty") << QString() << QString()
+                                   << QStringLiteral("Вставлено строк: 1 (Пётр Смирнов) к прежним строкам списка: "
+                                                     "итог считает их вместе; поле ФИО не заполнено");
+        QTest::newRow("another ФИО") << QStringLiteral("Сидоров") << QStringLiteral("Сидоров")
+                                     << QStringLiteral("Вставлено строк: 1 (Пётр Смирнов) к прежним строкам списка: "
+                                                       "итог считает их вместе; в поле ФИО осталось «Сидоров»");
+        QTest::newRow("the same person") << QStringLiteral("Пётр Смирнов") << QStringLiteral("Пётр Смирнов")
+                                         << QStringLiteral("Вставлено строк: 1");
+    }
+    void pasteAmongAnotherPersonsRowsIsSaid()
+    {
+        QFETCH(QString, typedPerson);
+        QFETCH(QString, personAfter);
+        QFETCH(QString, said);
+        const auto window = openWindow();
+        QVERIFY(window);
+        window->pasteText(QStringLiteral("01.01.1999\t31.12.1999\t1\tпрежняя\n"));
+        auto* person = window->findChild<QLineEdit*>(QStringLiteral("personEdit"));
+        person->setText(typedPerson);
+        ChooserHandler chooser([](PersonChooserDialog& dialog) {
+            type(dialog.search(), QStringLiteral("пётр"));
+            QTest::keyClick(dialog.search(), Qt::Key_Return);
+        });
+        window->pasteText(kPastedByName);
+        QVERIFY(chooser.shown());
+        QCOMPARE(column(*window, PeriodColumn::Start),
+                 (QStringList{QStringLiteral("01.01.1999"), QStringLiteral("01.01.2001")}));
+        QCOMPARE(person->text(), personAfter);
+        QCOMPARE(window->findChild<QStatusBar*>()->currentMessage(), said);
     }
 
     // A folder that cannot be written to is said, and nothing else changes.
