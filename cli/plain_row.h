@@ -45,23 +45,7 @@ inline bool readDateAt(std::string_view text, std::size_t at, bool dayMonthYearD
     const std::string_view field = text.substr(at, 10);
     if (field[4] == '-')
         return readIsoDate(field, date);
-    if (!dayMonthYearDots || field[2] != '.' || field[5] != '.')
-        return false;
-    // Each place minus '0', unsigned: anything but a digit comes out above 9.
-    const auto place = [field](std::size_t i) -> unsigned {
-        return static_cast<unsigned char>(field[i]) - unsigned{'0'};
-    };
-    const unsigned d1 = place(0), d2 = place(1), m1 = place(3), m2 = place(4);
-    const unsigned y1 = place(6), y2 = place(7), y3 = place(8), y4 = place(9);
-    if (d1 > 9 || d2 > 9 || m1 > 9 || m2 > 9 || y1 > 9 || y2 > 9 || y3 > 9 || y4 > 9)
-        return false;
-    const int day = static_cast<int>(d1 * 10 + d2);
-    const int month = static_cast<int>(m1 * 10 + m2);
-    const int year = static_cast<int>(y1 * 1000 + y2 * 100 + y3 * 10 + y4);
-    if (!isValidDate(year, month, day))
-        return false;
-    date = CivilDate{year, month, day};
-    return true;
+    return dayMonthYearDots && readDottedDate(field, date);
 }
 
 // The line end at `at`: LF, CRLF or CR, or the end of the input. False when

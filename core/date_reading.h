@@ -69,19 +69,18 @@ struct DateReadingRules {
     TwoDigitYears twoDigitYears = TwoDigitYears::Refuse;
 };
 
-// Exactly four-digit year, two-digit month and day joined by '-', forming a
-// real date in years 1..9999; false, `date` untouched, for any other text.
-// Inline, because every batch row reads its dates this way first.
-inline bool readIsoDate(std::string_view text, CivilDate& date)
+// A four-digit year, two-digit month and day at fixed places of a text of
+// ten characters, forming a real date in years 1..9999; false, `date`
+// untouched, otherwise. The fixed-shape readers below share it.
+inline bool readDateAtPlaces(std::string_view text, std::size_t yearAt, std::size_t monthAt, std::size_t dayAt,
+                             CivilDate& date)
 {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
-        return false;
     // Each place minus '0', unsigned: anything but a digit comes out above 9.
     const auto place = [text](std::size_t at) -> unsigned {
         return static_cast<unsigned char>(text[at]) - unsigned{'0'};
     };
-    const unsigned y1 = place(0), y2 = place(1), y3 = place(2), y4 = place(3);
-    const unsigned m1 = place(5), m2 = place(6), d1 = place(8), d2 = place(9);
+    const unsigned y1 = place(yearAt), y2 = place(yearAt + 1), y3 = place(yearAt + 2), y4 = place(yearAt + 3);
+    const unsigned m1 = place(monthAt), m2 = place(monthAt + 1), d1 = place(dayAt), d2 = place(dayAt + 1);
     if (y1 > 9 || y2 > 9 || y3 > 9 || y4 > 9 || m1 > 9 || m2 > 9 || d1 > 9 || d2 > 9)
         return false;
     const int year = static_cast<int>(y1 * 1000 + y2 * 100 + y3 * 10 + y4);
@@ -93,6 +92,21 @@ inline bool readIsoDate(std::string_view text, CivilDate& date)
     date.month = month;
     date.day = day;
     return true;
+}
+
+// Exactly four-digit year, two-digit month and day joined by '-', forming a
+// real date in years 1..9999; false, `date` untouched, for any other text.
+// Inline, because every batch row reads its dates this way first.
+inline bool readIsoDate(std::string_view text, CivilDate& date)
+{
+    return text.size() == 10 && text[4] == '-' && text[7] == '-' && readDateAtPlaces(text, 0, 5, 8, date);
+}
+
+// Exactly ДД.ММ.ГГГГ, forming a real date; false, `date` untouched, for any
+// other text.
+inline bool readDottedDate(std::string_view text, CivilDate& date)
+{
+    return text.size() == 10 && text[2] == '.' && text[5] == '.' && readDateAtPlaces(text, 6, 3, 0, date);
 }
 
 // Every form but a valid ISO date, which readDate tries first.
