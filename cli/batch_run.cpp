@@ -181,6 +181,11 @@ void BatchRun::lookAhead(std::span<const std::vector<std::string_view>> rows)
 {
     if (rows.empty() || startsWithHeader(rows.front()))
         return;
+    // A title above the header: the header is a few rows further down.
+    if (const auto header = headerRowAmong(rows, calculator_.cellRules().dates)) {
+        titleRecords_ = *header;
+        return;
+    }
     // Total lines as we write them say nothing of the columns.
     std::vector<std::vector<std::string_view>> body;
     for (const auto& row : rows)
@@ -200,6 +205,11 @@ void BatchRun::lookAhead(std::span<const std::vector<std::string_view>> rows)
 bool BatchRun::startTable(const CsvRecord& record)
 {
     started_ = true;
+    if (titleLine_ != 0) {
+        startReport();
+        err_.append(messages::titleLinesNote(titleLine_, lineNumber_ - 1));
+        err_.append('\n');
+    }
     const bool header = startsWithHeader(record.fields());
     const std::span<const std::string_view> headerCells =
         header ? record.fields() : std::span<const std::string_view>();
@@ -241,6 +251,19 @@ bool BatchRun::startTable(const CsvRecord& record)
         *out++ = *delimiter_;
         out_.endLine(std::copy(kResultHeader.begin(), kResultHeader.end(), out));
     }
+    return true;
+}
+
+// A title's record above the header: kept in the output as it is, never a row.
+bool BatchRun::passOverTitle(const CsvRecord& record)
+{
+    if (titleRecords_ == 0)
+        return false;
+    --titleRecords_;
+    if (titleLine_ == 0)
+        titleLine_ = lineNumber_;
+    if (!options_.summary)
+        out_.writeLine(record.text());
     return true;
 }
 
@@ -367,8 +390,8 @@ void BatchRun::strayRecord(const CsvRecord& record, const StrayByte& stray)
                (whole ? "файл в целом в Windows-1251" : "начало ввода было в Windows-1251") +
                "; строка оставлена без расчёта (если таблица в UTF-8, укажите --encoding utf-8)");
     }
-    // A header is a header still; its stray byte is only said.
-    if (!started_ && startTable(record))
+    // A header is a header still, and a title a title; its stray byte is only said.
+    if (!started_ && (passOverTitle(record) || startTable(record)))
         return;
     if (!options_.summary)
         writeRow(record.text(), *delimiter_, nullptr);
@@ -387,7 +410,7 @@ void BatchRun::processRecord(const CsvRecord& record)
 {
     lineNumber_ = nextLine_;
     nextLine_ += record.lineCount();
-    if (!started_ && startTable(record))
+    if (!started_ && (passOverTitle(record) || startTable(record)))
         return;
     processRow(record);
 }
@@ -507,7 +530,7 @@ void BatchRun::processSheetRow(const CsvRecord& record, std::span<const std::opt
     lineNumber_ = rowNumber;
     nextLine_ = rowNumber + 1;
     rowDates_ = dates;
-    if (started_ || !startTable(record))
+    if (started_ || !(passOverTitle(record) || startTable(record)))
         processRow(record);
     rowDates_ = {};
 }

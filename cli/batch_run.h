@@ -100,6 +100,7 @@ private:
 
     bool startsWithHeader(std::span<const std::string_view> firstRow) const;
     bool startTable(const CsvRecord& record);
+    bool passOverTitle(const CsvRecord& record);
     bool takesPlainRows() const;
     bool takesPersonRows() const;
     std::size_t takePlainRows(std::string_view text, bool atEnd);
@@ -145,6 +146,8 @@ private:
     bool plainLayout_ = true;  // START;END[;COEF], 2 or 3 fields
     std::optional<TableColumns> byContent_;  // a table without a header that is not plain
     bool noDatesAhead_ = false;  // nor were its dates found, and it is wider than plain
+    std::size_t titleRecords_ = 0;  // records of a title above the header, still to come
+    std::size_t titleLine_ = 0;     // the title's first line, once one was passed over
     TableColumns columns_;
     std::optional<std::size_t> resultColumn_;  // a header's «Стаж»
     bool byNumber_ = false;  // the person is a personnel number, a name column beside it

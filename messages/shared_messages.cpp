@@ -38,4 +38,11 @@ std::string inferredColumnsNote(std::size_t start, std::size_t end, std::optiona
            ", коэффициент — " + (coefficient ? std::to_string(*coefficient + 1) : std::string("нет"));
 }
 
+std::string titleLinesNote(std::size_t first, std::size_t last)
+{
+    if (first == last)
+        return "строка " + std::to_string(first) + " над заголовком пропущена";
+    return "строки " + std::to_string(first) + "–" + std::to_string(last) + " над заголовком пропущены";
+}
+
 } // namespace srokoved::messages

@@ -27,4 +27,7 @@ std::string dateLayoutHint(const DateFieldFormat& format);
 // counted from 1: «столбцы: начало — 4, конец — 5, коэффициент — нет».
 std::string inferredColumnsNote(std::size_t start, std::size_t end, std::optional<std::size_t> coefficient);
 
+// Lines first..last (1-based) above a table's header, a title, not read as rows.
+std::string titleLinesNote(std::size_t first, std::size_t last);
+
 } // namespace srokoved::messages

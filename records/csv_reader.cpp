@@ -275,9 +275,18 @@ char detectDelimiter(std::string_view head, bool atEnd)
 {
     constexpr std::array<char, 3> kCandidates{';', '\t', ','};
     std::array<std::vector<std::size_t>, 3> counts;
+    for (std::size_t i = 0; i < kCandidates.size(); ++i)
+        counts[i] = fieldCounts(head, atEnd, kCandidates[i]);
+    // A title above the header splits under no candidate: it says nothing
+    // of the delimiter.
+    std::size_t title = 0;
+    while (std::all_of(counts.begin(), counts.end(),
+                       [&](const auto& c) { return c.size() > title + 1 && c[title] == 1; }))
+        ++title;
+    for (auto& c : counts)
+        c.erase(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(std::min(title, c.size())));
     std::optional<std::size_t> best;
     for (std::size_t i = 0; i < kCandidates.size(); ++i) {
-        counts[i] = fieldCounts(head, atEnd, kCandidates[i]);
         const auto& c = counts[i];
         const bool splitsAlike = !c.empty() && c.front() >= 2 &&
                                  std::all_of(c.begin(), c.end(), [&](std::size_t n) { return n == c.front(); });

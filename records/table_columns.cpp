@@ -290,6 +290,19 @@ bool isHeaderRow(std::span<const std::string_view> cells, const DateReadingRules
     return !readsAsDate(*start) && !readsAsDate(*end);
 }
 
+std::optional<std::size_t> headerRowAmong(std::span<const std::vector<std::string_view>> rows,
+                                          const DateReadingRules& dates)
+{
+    const auto readsAsDate = [&](std::string_view cell) { return readCellDate(cell, dates).fault == DateFault::None; };
+    for (std::size_t i = 0; i < std::min(rows.size(), kRowsHeaderLookedFor); ++i) {
+        if (isHeaderRow(rows[i], dates))
+            return i;
+        if (std::any_of(rows[i].begin(), rows[i].end(), readsAsDate))
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 bool choosesByNumber(const ColumnChoice& choice)
 {
     const std::string_view text = trimCell(choice.column);

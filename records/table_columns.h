@@ -90,6 +90,16 @@ bool showsPlainLayout(std::span<const std::vector<std::string_view>> rows, const
 // those cells reads as a date.
 bool isHeaderRow(std::span<const std::string_view> cells, const DateReadingRules& dates);
 
+// How far down a header is looked for: exports put a title, a date or an
+// office's name above it, a few lines at most.
+inline constexpr std::size_t kRowsHeaderLookedFor = 10;
+
+// The index of the header among the first rows, when every row above it
+// holds no period (no cell reads as a date): those rows are a title. Empty
+// when there is no such header, the table is then read as before.
+std::optional<std::size_t> headerRowAmong(std::span<const std::vector<std::string_view>> rows,
+                                          const DateReadingRules& dates);
+
 // A column the user names for a role: a 1-based number or a header name.
 struct ColumnChoice {
     ColumnRole role = ColumnRole::Start;

@@ -160,7 +160,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "позже текущего); так же читаются и другие такие даты этой таблицы, а с --two-digit-years=refuse "
                   "они не принимаются\n"
                   "@: строки 1 и 2: периоды пересекаются на 17 дней" + kOverlapHint,
-                  0}),
+                  0},
+        // A workbook saved by a spreadsheet from a CSV export whose first
+        // line is a title: the header is found under it, the title and the
+        // empty row are kept and said once.
+        TableCase{"WorkbookWithATitleAboveTheHeader", kRussian, {"--total"}, "title_above_header.xlsx",
+                  "title_above_header_total.csv", "@: строки 1–2 над заголовком пропущены\n", 0}),
     [](const testing::TestParamInfo<TableCase>& info) { return info.param.name; });
 
 // Standard input named "-" reads like a file, without a name before the
@@ -405,6 +410,33 @@ INSTANTIATE_TEST_SUITE_P(
                     "коэффициент); полей в строке: 4\n"
                     "строка 2: ожидается 2 или 3 поля через «;» или табуляцию (начальная дата, конечная дата, "
                     "коэффициент); полей в строке: 4\n",
+                    1},
+        // An export's title above its header: kept, said once, never a
+        // failed row, and the header still names the columns.
+        ContentCase{"TitleAndBlankLineAboveTheHeader",
+                    {"--total"},
+                    "Список сотрудников\n\nТаб. №;ФИО;Дата приема;Дата увольнения\n"
+                    "1001;Иванов Иван Иванович;01.09.1998;30.06.2001\n",
+                    "Список сотрудников\n\nТаб. №;ФИО;Дата приема;Дата увольнения;Стаж\n"
+                    "1001;Иванов Иван Иванович;01.09.1998;30.06.2001;02л09м29д\n"
+                    "1001;Иванов Иван Иванович;Итого;;02л09м29д\n",
+                    "строки 1–2 над заголовком пропущены\n", 0},
+        ContentCase{"TitleWithADateInItsTextInASummary",
+                    {"--summary"},
+                    "Список сотрудников на 01.12.2026;;;\nТаб. №;ФИО;Дата приема;Дата увольнения\n"
+                    "1001;Иванов Иван Иванович;01.09.1998;30.06.2001\n",
+                    "Таб. №;ФИО;Периодов;Стаж;Дней в пересечениях\n1001;Иванов Иван Иванович;1;02л09м29д;0\n",
+                    "строка 1 над заголовком пропущена\n", 0},
+        // A line above the header that holds a date is a row: no title then,
+        // and the header further down is a failed row as before.
+        ContentCase{"DatedLineAboveAHeaderIsARow",
+                    {},
+                    "Отдел\n01.01.2000;31.12.2000\nНачало;Конец\n",
+                    "Отдел;\n01.01.2000;31.12.2000;00л11м30д\nНачало;Конец;\n",
+                    "строка 1: ожидается 2 или 3 поля через «;» или табуляцию (начальная дата, конечная дата, "
+                    "коэффициент); полей в строке: 1\n"
+                    "строка 3: начальная дата «Начало» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ\n"
+                    "строка 3: конечная дата «Конец» не читается; ожидается ГГГГ-ММ-ДД или ДД.ММ.ГГГГ\n",
                     1}),
     [](const testing::TestParamInfo<ContentCase>& info) { return info.param.name; });
 

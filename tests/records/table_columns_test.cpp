@@ -128,6 +128,26 @@ TEST(HeaderRow, PersonIsTheNumberBesideTheName)
     EXPECT_EQ(columnsNamedBy(std::vector<std::string_view>{"ФИО", "Начало", "Конец"})[ColumnRole::Person], 0u);
 }
 
+// A title above the header is passed over; a line with a date above it
+// is a row, so there is no title then.
+TEST(HeaderRow, FoundUnderATitle)
+{
+    using Rows = std::vector<std::vector<std::string_view>>;
+    const DateReadingRules dates{};
+    const std::vector<std::string_view> header{"Таб. №", "ФИО", "Дата приема", "Дата увольнения"};
+    const std::vector<std::string_view> row{"1001", "Иванов", "01.09.1998", "30.06.2001"};
+    const std::vector<std::string_view> title{"Список сотрудников на 01.12.2026", "", "", ""};
+    EXPECT_EQ(headerRowAmong(Rows{header, row}, dates), 0u);
+    EXPECT_EQ(headerRowAmong(Rows{title, {"Отдел кадров"}, header, row}, dates), 2u);
+    EXPECT_EQ(headerRowAmong(Rows{{"Отдел"}, row, header}, dates), std::nullopt);
+    EXPECT_EQ(headerRowAmong(Rows{row, row}, dates), std::nullopt);
+    Rows deep(kRowsHeaderLookedFor, title);
+    deep.push_back(header);
+    EXPECT_EQ(headerRowAmong(deep, dates), std::nullopt);
+    deep.erase(deep.begin());
+    EXPECT_EQ(headerRowAmong(deep, dates), kRowsHeaderLookedFor - 1);
+}
+
 TEST(TotalRow, AsWeWriteIt)
 {
     TableColumns columns = plainColumns();

@@ -38,6 +38,7 @@ TableRows rowsOfPerson(const TableRows& table, const srokoved::PersonGroup& grou
 {
     TableRows chosen;
     chosen.twoDigitYearNote = table.twoDigitYearNote;
+    chosen.titleNote = table.titleNote;
     chosen.person = personName(group);
     chosen.persons.named = table.persons.named;
     chosen.persons.byNumber = table.persons.byNumber;

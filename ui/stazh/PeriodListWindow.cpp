@@ -391,6 +391,8 @@ void PeriodListWindow::pasteText(const QString& text)
     if (choice->outOfSeveral && !namesThem && typedPerson != pasted.person)
         done += typedPerson.isEmpty() ? QStringLiteral("; поле ФИО не заполнено")
                                       : QStringLiteral("; в поле ФИО осталось «%1»").arg(typedPerson);
+    if (!pasted.titleNote.isEmpty())
+        done += QStringLiteral("; ") + pasted.titleNote;
     // Said once for the paste: every other two-digit year was read alike.
     if (!pasted.twoDigitYearNote.isEmpty())
         done += QStringLiteral("; ") + pasted.twoDigitYearNote;
@@ -479,7 +481,7 @@ QString PeriodListWindow::openFile(const QString& path, std::optional<int> sheet
                     .arg(choice->rows.rows.size())
                     .arg(choice->rows.person);
     // What the reading could not explain or had to choose, once for the file.
-    for (const QString& note : {opened.encodingNote, opened.twoDigitYearNote})
+    for (const QString& note : {opened.encodingNote, opened.titleNote, opened.twoDigitYearNote})
         if (!note.isEmpty())
             said << note;
     if (!said.isEmpty()) {

@@ -5,6 +5,7 @@
 #include "csv_reader.h"
 #include "date_problem.h"
 #include "date_reading.h"
+#include "shared_messages.h"
 #include "table_columns.h"
 
 #include <QByteArray>
@@ -152,13 +153,20 @@ TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context
         return {};
 
     const srokoved::CellReadingRules rules = cellReadingRules(context);
-    const auto& first = cells.rows()[static_cast<std::size_t>(lines.front())];
+    std::vector<std::vector<std::string_view>> head;
+    for (std::size_t i = 0; i < std::min(lines.size(), srokoved::kRowsHeaderLookedFor); ++i)
+        head.push_back(cells.rows()[static_cast<std::size_t>(lines[i])]);
+    const std::optional<std::size_t> headerAt = srokoved::headerRowAmong(head, rules.dates);
+    const bool header = headerAt.has_value();
+    const qsizetype headerLine = lines[headerAt.value_or(0)];
+    TableRows result;
     TableColumns columns;
-    const bool header = srokoved::isHeaderRow(first, rules.dates);
-    const qsizetype headerLine = lines.front();
     if (header) {
-        columns = srokoved::columnsNamedBy(first);
-        lines.erase(lines.begin());
+        columns = srokoved::columnsNamedBy(head[*headerAt]);
+        if (*headerAt > 0)
+            result.titleNote = QString::fromStdString(srokoved::messages::titleLinesNote(
+                static_cast<std::size_t>(lines.front()) + 1, static_cast<std::size_t>(headerLine)));
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(*headerAt) + 1);
     } else {
         std::vector<std::vector<std::string_view>> body;
         for (const qsizetype line : lines)
@@ -166,7 +174,6 @@ TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context
         columns = srokoved::columnsByContent(body, rules);
     }
 
-    TableRows result;
     TablePersons& persons = result.persons;
     persons.named = columns[ColumnRole::Person].has_value();
     persons.byNumber =

@@ -29,6 +29,9 @@ struct TableRows {
     // A two-digit year read as the latest past one, worded once for the
     // whole table; empty when there is none.
     QString twoDigitYearNote;
+    // The lines of a title above the header that were passed over; empty
+    // when the table has none.
+    QString titleNote;
     // A byte the file's encoding does not explain, the first of them, with
     // its line; empty when there is none.
     QString encodingNote;

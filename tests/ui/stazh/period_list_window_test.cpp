@@ -296,6 +296,10 @@ private slots:
             "17\tИванов\tгимназия\tзавуч\t01.09.2025 0:00:00\tпо наст. время\n")
             << PeriodRows{row("01.09.1998", "31.08.2025", "1,0", "школа, учитель"),
                           row("01.09.2025", "", "1,0", "гимназия, завуч", true)} << "Иванов";
+        QTest::newRow("a title above the header") << QStringLiteral(
+            "Список сотрудников\n\nТаб. №\tФИО\tДата приема\tДата увольнения\n"
+            "1001\tИванов Иван Иванович\t01.09.1998\t30.06.2001\n")
+            << PeriodRows{row("01.09.1998", "30.06.2001", "1,0", "")} << "Иванов Иван Иванович";
         // The command line's --total output, «Итого» in the start column.
         QTest::newRow("our own total output") << QStringLiteral(
             "ФИО\tНачало\tКонец\tСтаж\n"
@@ -368,6 +372,8 @@ private slots:
             "01.01.2018\tНАСТ. ВР.\n01.01.2019\tпо настоящее время\n01.01.2020\tНастоящее время\n");
         QTest::newRow("two-digit years") << QStringLiteral(
             "01.09.98\t31.08.05\n01.09.05\t31.08.10\n01.09.63\t31.08.64\n");
+        QTest::newRow("a title above the header") << QStringLiteral(
+            "Список сотрудников\n\nДата приема\tДата увольнения\n01.09.1998\t30.06.2001\n");
         QTest::newRow("HR headings") << QStringLiteral(
             "Организация\tДолжность\tДата приема\tДата увольнения\n"
             "школа\tучитель\t01.09.1998\t31.08.2005\n"
@@ -895,6 +901,10 @@ private slots:
             << PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "Школа № 5"),
                           row("01.09.2010", "31.08.2011", "1,0", "завод\uFFFD")}
             << "Строка 3 файла: байт 0xFF не является частью текста UTF-8, а файл в остальном в UTF-8; он показан знаком «\uFFFD»";
+        QTest::newRow("a title above the header") << QByteArray(
+            "Список сотрудников;;;\n\nТаб. №;ФИО;Дата приема;Дата увольнения\n"
+            "1001;Иванов Иван Иванович;01.09.1998;30.06.2001\n")
+            << PeriodRows{row("01.09.1998", "30.06.2001", "1,0", "")} << "Строки 1–2 над заголовком пропущены";
         QTest::newRow("a byte order mark, CR line ends, two-digit years") << QByteArray(
             "\xEF\xBB\xBFНачало;Конец\r01.09.98;31.08.05\r")
             << PeriodRows{row("01.09.1998", "31.08.2005", "1,0", "")}
@@ -918,6 +928,19 @@ private slots:
         QCOMPARE(window->model()->rows(), rows);
         if (!said.isEmpty())
             QCOMPARE(control<QStatusBar>(*window, "statusLine")->currentMessage(), said);
+    }
+
+    // The command line's workbook fixture, saved by a spreadsheet with a
+    // title and an empty row above the header: the same rows, the title said.
+    void workbookWithATitleAboveTheHeader()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        QCOMPARE(window->openFile(QStringLiteral(SROKOVED_CLI_FIXTURES "/title_above_header.xlsx")), QString());
+        QCOMPARE(window->model()->rows(), (PeriodRows{row("01.09.1998", "30.06.2001", "1,0", ""),
+                                                      row("01.02.2002", "31.01.2003", "1,0", "")}));
+        QCOMPARE(control<QStatusBar>(*window, "statusLine")->currentMessage(),
+                 QStringLiteral("Строки 1–2 над заголовком пропущены"));
     }
 
     // A Windows-1251 file with a line in UTF-8: the line's letters decode
