@@ -18,6 +18,7 @@
 #include "TableRows.h"
 #include "TsSkinManager.h"
 #include "TsSkinProvider.h"
+#include "WindowFontFollower.h"
 #include "WindowMessageBox.h"
 #include "XlsxExport.h"
 
@@ -74,10 +75,7 @@ PeriodListWindow::PeriodListWindow(QWidget* parent)
     // Before the skin, as in the main window: under a style sheet the window
     // font no longer reaches the controls.
     scaleFormToResolution(this, screen()->logicalDotsPerInch(), {});
-    // Menus and dialogs are windows of their own and would take the system
-    // font, larger than this window's.
-    for (const char* kind : {"QMenu", "QDialog"})
-        QApplication::setFont(font(), kind);
+    new WindowFontFollower(this);
 
     skinManager_->setSkinDirectory(TsSkinManager::defaultSkinDirectory());
     skinManager_->setSkinName(kProgramSkinName);
@@ -554,7 +552,6 @@ std::optional<PeriodListWindow::PersonChoice> PeriodListWindow::choosePerson(con
     if (groups.size() < 2)
         return PersonChoice{table, false};
     PersonChooserDialog dialog(groups, table.persons.byNumber, this);
-    dialog.useFont(font());
     if (dialog.exec() != QDialog::Accepted || !dialog.chosen())
         return std::nullopt;
     return PersonChoice{rowsOfPerson(table, groups[*dialog.chosen()]), true};

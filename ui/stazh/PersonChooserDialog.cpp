@@ -38,14 +38,6 @@ PersonChooserDialog::PersonChooserDialog(const std::vector<srokoved::PersonGroup
     searchEdit->setFocus();
 }
 
-void PersonChooserDialog::useFont(const QFont& font)
-{
-    setFont(font);
-    for (QWidget* control : findChildren<QWidget*>())
-        control->setFont(font);
-    fitRows();
-}
-
 void PersonChooserDialog::fitRows()
 {
     personList->verticalHeader()->setDefaultSectionSize(personList->fontMetrics().height() + 6);
@@ -83,6 +75,9 @@ void PersonChooserDialog::showFound()
 // the list go to the search field.
 bool PersonChooserDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    // The rows follow the list's font, which comes from the window that asks.
+    if (watched == personList && event->type() == QEvent::FontChange)
+        fitRows();
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

@@ -19,10 +19,6 @@ class PersonChooserDialog : public QDialog, private Ui::PersonChooserDialog {
 public:
     PersonChooserDialog(const std::vector<srokoved::PersonGroup>& groups, bool byNumber, QWidget* parent = nullptr);
 
-    // The font of the window that asks. Under a style sheet a font set on
-    // the dialog alone does not reach its controls: each is given it.
-    void useFont(const QFont& font);
-
     // The person chosen, as an index into the groups; none while no one is.
     std::optional<std::size_t> chosen() const;
 

@@ -18,8 +18,6 @@ SheetProgressDialog::SheetProgressDialog(const QString& title, QWidget* parent)
     setMinimumDuration(kMomentMs);
     setAutoClose(false);
     setAutoReset(false);
-    if (parent != nullptr)
-        setFont(parent->font());
 }
 
 SheetProgress SheetProgressDialog::progress()

@@ -7,6 +7,7 @@
 #include "PeriodListModel.h"
 #include "PeriodListWindow.h"
 #include "PeriodTableView.h"
+#include "SheetProgressDialog.h"
 #include "WindowTestMain.h"
 
 #include <QAbstractButton>
@@ -16,11 +17,14 @@
 #include <QDate>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -31,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -1348,19 +1353,64 @@ private slots:
         QVERIFY2(shown.contains(QStringLiteral("Отменить")) && shown.contains(QStringLiteral("Вставить")) &&
                      shown.contains(QStringLiteral("Выделить всё")),
                  qPrintable(shown));
-        // As before they are shown.
-        menu->ensurePolished();
-        QCOMPARE(menu->font(), window->font());
-
         QFileDialog dialog(window.get());
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.ensurePolished();
-        QCOMPARE(dialog.font(), window->font());
         const auto labels = dialog.findChildren<QLabel*>();
         QStringList texts;
         for (const QLabel* label : labels)
             texts << label->text();
         QVERIFY2(texts.contains(QStringLiteral("Перейти к:")), qPrintable(texts.join(u'|')));
+    }
+
+    // Every kind of menu and dialog the window opens, down to its labels
+    // and fields, in the window's font rather than the system's larger one.
+    void menusAndDialogsTakeTheWindowsFont()
+    {
+        const auto window = openWindow();
+        QVERIFY(window);
+        QWidget* parent = window.get();
+        QLineEdit* person = control<QLineEdit>(*window, "personEdit");
+        const std::vector<std::pair<const char*, std::function<QWidget*()>>> kinds{
+            {"context menu", [&] { return person->createStandardContextMenu(); }},
+            {"file dialog",
+             [&] {
+                 auto* dialog = new QFileDialog(parent);
+                 dialog->setOption(QFileDialog::DontUseNativeDialog);
+                 return dialog;
+             }},
+            {"sheet chooser",
+             [&] {
+                 auto* dialog = new QInputDialog(parent);
+                 dialog->setComboBoxItems({QStringLiteral("Лист1"), QStringLiteral("Лист2")});
+                 return dialog;
+             }},
+            {"message box",
+             [&] {
+                 return new QMessageBox(QMessageBox::Warning, QStringLiteral("Стаж по периодам"),
+                                        QStringLiteral("Текст"), QMessageBox::Ok, parent);
+             }},
+            {"print preview", [&] { return new QPrintPreviewDialog(parent); }},
+            {"progress", [&] { return new SheetProgressDialog(QStringLiteral("Печать"), parent); }},
+        };
+        const QFont expected = window->font();
+        for (const auto& [kind, open] : kinds) {
+            const std::unique_ptr<QWidget> opened(open());
+            opened->show();
+            QVERIFY(QTest::qWaitForWindowExposed(opened.get()));
+            QList<QWidget*> widgets = opened->findChildren<QWidget*>();
+            widgets.prepend(opened.get());
+            for (const QWidget* widget : widgets) {
+                // A hidden one is given the font as it is first shown.
+                if (!widget->isVisible())
+                    continue;
+                const QString where = QStringLiteral("%1: %2 %3")
+                                          .arg(QLatin1String(kind), QLatin1String(widget->metaObject()->className()),
+                                               widget->objectName());
+                QVERIFY2(widget->font().families() == expected.families(), qPrintable(where));
+                QVERIFY2(widget->font().pixelSize() == expected.pixelSize(), qPrintable(where));
+            }
+        }
     }
 
     void summaryHoldsItsLayout_data()
