@@ -37,7 +37,6 @@ QString personName(const srokoved::PersonGroup& group)
 TableRows rowsOfPerson(const TableRows& table, const srokoved::PersonGroup& group)
 {
     TableRows chosen;
-    chosen.twoDigitYearNote = table.twoDigitYearNote;
     chosen.titleNote = table.titleNote;
     chosen.person = personName(group);
     chosen.persons.named = table.persons.named;
@@ -49,6 +48,11 @@ TableRows rowsOfPerson(const TableRows& table, const srokoved::PersonGroup& grou
         chosen.rows.append(table.rows[at]);
         chosen.persons.personCells.append(table.persons.personCells.value(at));
         chosen.persons.nameCells.append(table.persons.nameCells.value(at));
+        const QString note = table.twoDigitYearNotes.value(at);
+        if (!note.isEmpty() && chosen.twoDigitYearNote.isEmpty()) {
+            chosen.twoDigitYearNote = note;
+            chosen.twoDigitYearNotes.insert(chosen.rows.size() - 1, note);
+        }
     }
     return chosen;
 }

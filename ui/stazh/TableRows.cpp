@@ -9,6 +9,7 @@
 #include "table_columns.h"
 
 #include <QByteArray>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -182,6 +183,7 @@ TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context
         persons.personHeader = cell(table[headerLine], columns, ColumnRole::Person);
         persons.nameHeader = persons.byNumber ? cell(table[headerLine], columns, ColumnRole::Name) : QString();
     }
+    QSet<QString> personsWithTwoDigitYear;
     for (const qsizetype line : lines) {
         if (srokoved::isTotalRow(cells.rows()[static_cast<std::size_t>(line)], columns))
             continue;
@@ -203,12 +205,17 @@ TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context
         result.rows.append(row);
         persons.personCells.append(cell(fields, columns, ColumnRole::Person));
         persons.nameCells.append(persons.byNumber ? cell(fields, columns, ColumnRole::Name) : QString());
-        if (result.twoDigitYearNote.isEmpty() && (start.twoDigitYear || endCell.twoDigitYear)) {
+        const QString& whose = persons.personCells.last();
+        if ((start.twoDigitYear || endCell.twoDigitYear) && !personsWithTwoDigitYear.contains(whose)) {
+            personsWithTwoDigitYear.insert(whose);
             const bool inStart = start.twoDigitYear;
             const QString typed = inStart ? cell(fields, columns, ColumnRole::Start) : end;
             const srokoved::DateReading reading = readCellDateReading(typed, context);
-            result.twoDigitYearNote = QString::fromStdString(srokoved::messages::twoDigitYearNote(
+            const QString note = QString::fromStdString(srokoved::messages::twoDigitYearNote(
                 QStringLiteral("«%1»").arg(typed).toStdString(), reading.date, context.dateFormat));
+            result.twoDigitYearNotes.insert(result.rows.size() - 1, note);
+            if (result.twoDigitYearNote.isEmpty())
+                result.twoDigitYearNote = note;
         }
         // The name for the person field: the name column where the person is a number.
         const ColumnRole who = columns[ColumnRole::Name] ? ColumnRole::Name : ColumnRole::Person;

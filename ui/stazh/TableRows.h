@@ -6,6 +6,7 @@
 #include "PeriodRow.h"
 #include "RowReading.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,9 @@ struct TableRows {
     // A two-digit year read as the latest past one, worded once for the
     // whole table; empty when there is none.
     QString twoDigitYearNote;
+    // The same note for the first row of each person's cell that holds a
+    // two-digit year, by row: one person's rows say it only if theirs do.
+    QHash<qsizetype, QString> twoDigitYearNotes;
     // The lines of a title above the header that were passed over; empty
     // when the table has none.
     QString titleNote;

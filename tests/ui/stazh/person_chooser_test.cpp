@@ -241,6 +241,42 @@ private slots:
                  QStringLiteral("Вставлено строк: 1 (Пётр Смирнов); в поле ФИО осталось «Сидоров»"));
     }
 
+    // The two-digit-year note is the chosen person's: said only when their
+    // rows hold such a date, and then of their own date.
+    void twoDigitYearNoteIsThePersonsOwn_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("without one") << QStringLiteral("иван") << QString();
+        QTest::newRow("first in the table") << QStringLiteral("пётр")
+                                            << QStringLiteral("дата «01.09.98» прочитана как 01.09.1998");
+        QTest::newRow("later in the table") << QStringLiteral("сидор")
+                                            << QStringLiteral("дата «31.12.05» прочитана как 31.12.2005");
+    }
+
+    void twoDigitYearNoteIsThePersonsOwn()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, note);
+        const auto window = openWindow();
+        QVERIFY(window);
+        ChooserHandler chooser([&](PersonChooserDialog& dialog) {
+            type(dialog.search(), search);
+            QTest::keyClick(dialog.search(), Qt::Key_Return);
+        });
+        window->pasteText(QStringLiteral("ФИО\tНачало\tКонец\n"
+                                         "Иванов Иван\t01.01.2000\t31.12.2000\n"
+                                         "Пётр Смирнов\t01.09.98\t31.12.2001\n"
+                                         "Сидор Сидоров\t01.01.2002\t31.12.05\n"
+                                         "Пётр Смирнов\t01.01.03\t31.12.2003\n"));
+        QVERIFY(chooser.shown());
+        const QString status = window->findChild<QStatusBar*>()->currentMessage();
+        if (note.isEmpty())
+            QVERIFY2(!status.contains(QStringLiteral("прочитана")), qPrintable(status));
+        else
+            QVERIFY2(status.contains(note), qPrintable(status));
+    }
+
     // Cancel loads nothing and loses nothing: neither the rows nor ФИО
     // change, from a paste or from a file.
     void cancelKeepsTheList()
