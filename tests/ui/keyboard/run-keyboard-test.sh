@@ -32,11 +32,13 @@ failures=0
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# The window with the title, once shown; empty after 10 s.
-window_titled() {
+# The shown window of the program with process id $1; empty after 10 s.
+# Found by process, not by its Russian title: without the Russian locale
+# installed, xdotool cannot convert the title to compare it.
+window_of() {
     local found
     for _ in $(seq 100); do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        found=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1)
         [[ -n $found ]] && { echo "$found"; return; }
         sleep 0.1
     done
@@ -47,7 +49,7 @@ window_titled() {
 start_list() {
     "$stazh_program" "$@" 2>/dev/null &
     pids+=($!)
-    list=$(window_titled "Стаж по периодам")
+    list=$(window_of "${pids[-1]}")
     [[ -n $list ]] || { fail "the period list did not show"; return 1; }
     xdotool mousemove --window "$list" 300 300 click 1
     sleep 0.3
