@@ -84,7 +84,8 @@ inline bool readPlainRow(std::string_view text, bool atEnd, const PlainRowShape&
     row.length = kDatesEnd;
     if (lineEndAt(text, kDatesEnd, atEnd, row.taken))
         return true;
-    if (text[kDatesEnd] != shape.delimiter)
+    // A block may end right after the dates: the rest of the line is unseen.
+    if (kDatesEnd == text.size() || text[kDatesEnd] != shape.delimiter)
         return false;
     // Digits, or digits, a decimal separator (not the delimiter) and digits.
     std::size_t at = kDatesEnd + 1;

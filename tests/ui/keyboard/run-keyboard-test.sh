@@ -28,6 +28,9 @@ done
 [[ -s $work/display ]] || { echo "SKIP: Xvfb did not start"; exit 77; }
 export DISPLAY=:$(head -n1 "$work/display") XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work
 export QT_QPA_PLATFORM=xcb LANG=ru_RU.UTF-8 LC_ALL=
+# The X keyboard library copies key names with strndup beyond their last
+# byte, which is allowed but which a sanitizer's strict string checks stop.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
 failures=0
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
