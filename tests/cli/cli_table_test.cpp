@@ -160,12 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "позже текущего); так же читаются и другие такие даты этой таблицы, а с --two-digit-years=refuse "
                   "они не принимаются\n"
                   "@: строки 1 и 2: периоды пересекаются на 17 дней" + kOverlapHint,
-                  0},
-        // A workbook saved by a spreadsheet from a CSV export whose first
-        // line is a title: the header is found under it, the title and the
-        // empty row are kept and said once.
-        TableCase{"WorkbookWithATitleAboveTheHeader", kRussian, {"--total"}, "title_above_header.xlsx",
-                  "title_above_header_total.csv", "@: строки 1–2 над заголовком пропущены\n", 0}),
+                  0}),
     [](const testing::TestParamInfo<TableCase>& info) { return info.param.name; });
 
 // Standard input named "-" reads like a file, without a name before the

@@ -161,6 +161,20 @@ TEST(CliWorkbook, ColumnsOfASheetWithoutAHeaderFoundByContent)
     EXPECT_EQ(run.err, book.path() + ": столбцы: начало — 3, конец — 4, коэффициент — нет\n");
 }
 
+// A workbook saved by a spreadsheet from a CSV export whose first line is a
+// title: the header is found under it, the title and the empty row are kept
+// and said once.
+TEST(CliWorkbook, TitleAboveTheHeaderIsPassedOverAndSaid)
+{
+    const std::string fixtures = SROKOVED_CLI_FIXTURES;
+    const std::string book = fixtures + "/title_above_header.xlsx";
+    const CliRun run = runCli({"--total", book}, "", kRussian);
+    std::ifstream expected(fixtures + "/expected/title_above_header_total.csv", std::ios::binary);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, std::string(std::istreambuf_iterator<char>(expected), {}));
+    EXPECT_EQ(run.err, book + ": строки 1–2 над заголовком пропущены\n");
+}
+
 TEST(CliWorkbook, ANumberInADateColumnIsRefusedWithTheHint)
 {
     const TempFile book("numbers.xlsx",
