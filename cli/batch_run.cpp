@@ -882,7 +882,7 @@ ExitStatus runBatch(const RowCalculator& calculator, const TableOptions& options
 {
     ChunkedWriter out(streams.output, streams.outputChunk);
     ChunkedWriter err(streams.errors, streams.errorChunk);
-    TextSource source(streams.input, streams.blockBytes, options.encoding, [&] {
+    TextSource source(streams.input, streams.blockBytes, options.encoding, streams.mapFiles, [&] {
         out.flush();
         err.flush();
     });

@@ -183,6 +183,9 @@ struct BatchStreams {
     std::size_t maxRecordBytes = 4 * 1024 * 1024;
     std::size_t outputChunk = 64 * 1024;
     std::size_t errorChunk = 4 * 1024;
+    // A regular file is read where it is mapped, where the system allows;
+    // off, it is read through its descriptor (tests compare the two).
+    bool mapFiles = true;
     // Where set, given the columns the table was read by, for a writer
     // that types the output's cells by what they hold.
     TableColumns* columnsRead = nullptr;

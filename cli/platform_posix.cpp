@@ -58,6 +58,29 @@ bool seekFile(int fd, std::int64_t offset)
     return ::lseek(fd, offset, SEEK_SET) == offset;
 }
 
+MappedFile mapRestOfFile(int fd)
+{
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return {};
+    const off_t offset = ::lseek(fd, 0, SEEK_CUR);
+    if (offset < 0 || offset >= status.st_size)
+        return {};
+    const auto size = static_cast<std::size_t>(status.st_size);
+    // Mapped from the start, where a mapping must begin; the page tables
+    // filled at once, which costs less than a fault every few pages.
+    void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (mapping == MAP_FAILED)
+        return {};
+    return {static_cast<const char*>(mapping) + offset, size - static_cast<std::size_t>(offset), mapping, size};
+}
+
+void unmapFile(const MappedFile& file)
+{
+    if (file.mapping != nullptr)
+        ::munmap(file.mapping, file.mappingSize);
+}
+
 bool isTerminal(int fd)
 {
     return ::isatty(fd) == 1;

@@ -17,10 +17,21 @@ constexpr std::size_t kMostUtf8PerByte = 3;
 
 } // namespace
 
-TextSource::TextSource(int fd, std::size_t blockSize, std::optional<TextEncoding> encoding,
+TextSource::TextSource(int fd, std::size_t blockSize, std::optional<TextEncoding> encoding, bool mapFile,
                        std::function<void()> beforeWait)
-    : fd_(fd), buffer_(blockSize), givenEncoding_(encoding), beforeWait_(std::move(beforeWait))
+    : fd_(fd), file_(mapFile ? mapRestOfFile(fd) : MappedFile{}), buffer_(blockSize), givenEncoding_(encoding), beforeWait_(std::move(beforeWait))
 {
+}
+
+TextSource::~TextSource()
+{
+    if (file_.mapping == nullptr)
+        return;
+    // The descriptor is left where reading it would have left it.
+    const std::int64_t at = regularFileOffset(fd_);
+    if (at >= 0)
+        seekFile(fd_, at + static_cast<std::int64_t>(fileRead_));
+    unmapFile(file_);
 }
 
 // The room one more input byte may need once decoded.
@@ -33,6 +44,14 @@ void TextSource::compact()
 {
     if (begin_ == 0)
         return;
+    if (inMapping_ != nullptr) {
+        inMapping_ += begin_;
+        end_ -= begin_;
+        checked_ = checked_ > begin_ ? checked_ - begin_ : 0;
+        base_ += begin_;
+        begin_ = 0;
+        return;
+    }
     std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
     end_ -= begin_;
     checked_ = checked_ > begin_ ? checked_ - begin_ : 0;
@@ -44,6 +63,13 @@ std::size_t TextSource::readSome(char* into, std::size_t room)
 {
     if (beforeWait_)
         beforeWait_();
+    if (file_.mapping != nullptr) {
+        // As much as a read of a regular file gives.
+        const std::size_t got = std::min(room, file_.size - fileRead_);
+        std::memcpy(into, file_.bytes + fileRead_, got);
+        fileRead_ += got;
+        return got;
+    }
     while (true) {
         const std::ptrdiff_t got = cli::readSome(fd_, into, room);
         if (got >= 0)
@@ -88,6 +114,7 @@ void TextSource::settleForm()
     } else if (regularFile && !form_.byteOrderMark) {
         decideFrom(begin_);
         formSettled_ = true;
+        startReadingInPlace();
         if (form_.encoding == TextEncoding::Utf8 && checkStrays_)
             noteUtf8Strays();
         return;
@@ -103,8 +130,27 @@ void TextSource::settleForm()
         begin_ = end_ = 0;
         decodeRaw(std::min(raw_.size(), buffer_.size() / kMostUtf8PerByte));
     } else {
+        startReadingInPlace();
         afterUtf8Read();
     }
+}
+
+// The text of a mapped UTF-8 file is read where it lies from now on: what
+// was read into the block so far is the file's first bytes, as they are.
+void TextSource::startReadingInPlace()
+{
+    if (file_.mapping != nullptr && form_.encoding == TextEncoding::Utf8)
+        inMapping_ = file_.bytes + base_;
+}
+
+// Up to `room` more bytes of the mapped file, as a read would give them.
+std::size_t TextSource::readInPlace(std::size_t room)
+{
+    if (beforeWait_)
+        beforeWait_();
+    const std::size_t got = std::min(room, file_.size - fileRead_);
+    fileRead_ += got;
+    return got;
 }
 
 // Text just read in a UTF-8 input: bytes that contradict it are noted.
@@ -137,6 +183,13 @@ void TextSource::decideFrom(std::size_t at)
 // The file's bytes not read yet, looked over without moving on in it.
 void TextSource::restOfFileInto(EncodingEvidence& evidence)
 {
+    if (file_.mapping != nullptr) {
+        const std::string_view rest(file_.bytes + fileRead_, file_.size - fileRead_);
+        for (std::size_t at = 0; at < rest.size(); at += buffer_.size())
+            evidence.add(rest.substr(at, buffer_.size()), false);
+        evidence.add({}, true);
+        return;
+    }
     const std::int64_t resume = regularFileOffset(fd_);
     std::vector<char> block(buffer_.size());
     while (true) {
@@ -176,7 +229,7 @@ void TextSource::decodeRaw(std::size_t size)
 void TextSource::noteUtf8Strays()
 {
     checked_ = std::max(checked_, begin_);
-    const std::string_view unchecked(buffer_.data() + checked_, end_ - checked_);
+    const std::string_view unchecked(data() + checked_, end_ - checked_);
     const std::string_view whole = unchecked.substr(0, atEnd_ ? unchecked.size() : withoutCutCharacter(unchecked));
     std::size_t at = 0;
     while (at < whole.size()) {
@@ -215,7 +268,8 @@ bool TextSource::fill()
     if (full() || atEnd_)
         return false;
     if (form_.encoding == TextEncoding::Utf8) {
-        const std::size_t got = readSome(buffer_.data() + end_, buffer_.size() - end_);
+        const std::size_t room = buffer_.size() - end_;
+        const std::size_t got = inMapping_ != nullptr ? readInPlace(room) : readSome(buffer_.data() + end_, room);
         atEnd_ = got == 0;
         end_ += got;
         afterUtf8Read();
