@@ -44,13 +44,15 @@ void installQtTranslation(QCoreApplication& application)
 
 } // namespace
 
-SrokovedApplication::SrokovedApplication(int& argc, char** argv) : QApplication(argc, argv)
+SrokovedApplication::SrokovedApplication(int& argc, char** argv, const QString& program)
+    : QApplication(argc, argv)
 {
-    // The name places the user's skin folder; the title shown to the user
-    // comes from applicationTitle().
-    setApplicationName(QStringLiteral("srokoved"));
+    // The names place the settings file, in ASCII as paths are; the title
+    // shown to the user comes from applicationTitle().
+    setOrganizationName(QStringLiteral("srokoved"));
+    setApplicationName(program);
     setApplicationVersion(QString::fromUtf8(srokoved::kVersion));
-    setDesktopFileName(QStringLiteral("srokoved"));
+    setDesktopFileName(program);
 
     setWindowIcon(programIcon());
     installQtTranslation(*this);

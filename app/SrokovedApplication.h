@@ -8,7 +8,9 @@
 class SrokovedApplication : public QApplication {
     Q_OBJECT
 public:
-    SrokovedApplication(int& argc, char** argv);
+    // `program`: the executable's name, which also names its settings file
+    // (~/.config/srokoved/PROGRAM.conf on Linux).
+    SrokovedApplication(int& argc, char** argv, const QString& program = QStringLiteral("srokoved"));
 
     bool notify(QObject* receiver, QEvent* event) override;
 };

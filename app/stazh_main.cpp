@@ -3,11 +3,12 @@
 
 #include "PeriodListWindow.h"
 #include "SrokovedApplication.h"
+#include "UnnamedSettings.h"
 
 int main(int argc, char* argv[])
 {
-    SrokovedApplication application(argc, argv);
-    application.setDesktopFileName(QStringLiteral("srokoved-stazh"));
+    SrokovedApplication application(argc, argv, QStringLiteral("srokoved-stazh"));
+    carryOverUnnamedSettings();
     PeriodListWindow window;
     window.show();
     const QStringList arguments = application.arguments();
