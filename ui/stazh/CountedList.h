@@ -8,6 +8,7 @@
 
 #include "service_period.h"
 
+#include <QList>
 #include <QString>
 
 struct CountedList {
@@ -18,6 +19,16 @@ struct CountedList {
     srokoved::CountingRules rules;
     RowReadingContext context;  // its `today` is the date of the calculation
 };
+
+// The lines above the table, alike on paper and in the workbook: the
+// title, «Организация» when one is given, «ФИО» (a dash when none), the date
+// of the calculation, the rules, and «Стаж на дату» when counted on one.
+struct HeadingLine {
+    enum class Kind { Title, Person, Plain };
+    Kind kind = Kind::Plain;
+    QString text;
+};
+QList<HeadingLine> sheetHeading(const CountedList& list);
 
 // «Последний день включительно: да; пересечения считать один раз: да».
 QString rulesText(const srokoved::CountingRules& rules);

@@ -160,20 +160,20 @@ private:
 
     void heading()
     {
-        paragraph(QStringLiteral("Расчёт стажа"), SheetFont::Title, SheetPart::Heading, Qt::AlignHCenter);
-        y_ += lineHeight(SheetFont::Body) / 2;
-        if (!list_.organisation.trimmed().isEmpty())
-            paragraph(QStringLiteral("Организация: ") + list_.organisation.trimmed(), SheetFont::Body,
-                      SheetPart::Heading);
-        const QString person = list_.person.trimmed();
-        paragraph(QStringLiteral("ФИО: ") + (person.isEmpty() ? QStringLiteral("—") : person), SheetFont::Bold,
-                  SheetPart::Heading);
-        paragraph(QStringLiteral("Дата расчёта: ") + fieldText(list_.context.today, list_.context), SheetFont::Body,
-                  SheetPart::Heading);
-        paragraph(QStringLiteral("Правила: ") + rulesText(list_.rules), SheetFont::Body, SheetPart::Heading);
-        if (list_.context.countOn)
-            paragraph(QStringLiteral("Стаж на дату: ") + fieldText(*list_.context.countOn, list_.context),
-                      SheetFont::Body, SheetPart::Heading);
+        for (const HeadingLine& line : sheetHeading(list_)) {
+            switch (line.kind) {
+            case HeadingLine::Kind::Title:
+                paragraph(line.text, SheetFont::Title, SheetPart::Heading, Qt::AlignHCenter);
+                y_ += lineHeight(SheetFont::Body) / 2;
+                break;
+            case HeadingLine::Kind::Person:
+                paragraph(line.text, SheetFont::Bold, SheetPart::Heading);
+                break;
+            case HeadingLine::Kind::Plain:
+                paragraph(line.text, SheetFont::Body, SheetPart::Heading);
+                break;
+            }
+        }
         y_ += lineHeight(SheetFont::Body) / 2;
     }
 

@@ -48,17 +48,9 @@ public:
         // header on every page, as the sheet printed from the window.
         worksheet_fit_to_pages(sheet_, 1, 0);
 
-        // The heading's lines as the printed sheet has them.
         lxw_row_t row = 0;
-        text(row++, Number, QStringLiteral("Расчёт стажа"), title_);
-        const QString organisation = list_.organisation.trimmed();
-        if (!organisation.isEmpty())
-            text(row++, Number, QStringLiteral("Организация: ") + organisation);
-        text(row++, Number, QStringLiteral("ФИО: ") + list_.person);
-        text(row++, Number, QStringLiteral("Дата расчёта: ") + fieldText(list_.context.today, list_.context));
-        text(row++, Number, QStringLiteral("Правила: ") + rulesText(list_.rules));
-        if (list_.context.countOn)
-            text(row++, Number, QStringLiteral("Стаж на дату: ") + fieldText(*list_.context.countOn, list_.context));
+        for (const HeadingLine& line : sheetHeading(list_))
+            text(row++, Number, line.text, line.kind == HeadingLine::Kind::Title ? title_ : nullptr);
 
         const lxw_row_t headerRow = row + 1;
         worksheet_repeat_rows(sheet_, headerRow, headerRow);

@@ -36,7 +36,7 @@ namespace {
 PeriodRow period(const QString& note, const QString& start = QStringLiteral("01.01.2000"),
                  const QString& end = QStringLiteral("31.12.2000"))
 {
-    return PeriodRow{start, end, false, QStringLiteral("1,0"), note};
+    return PeriodRow{start, end, false, QStringLiteral("1,0"), note, {}};
 }
 
 CountedList countedList(PeriodRows rows, const QString& person = QStringLiteral("Иванов Иван Иванович"),
@@ -316,33 +316,41 @@ private slots:
 
     void workbookHeading_data()
     {
+        QTest::addColumn<QString>("person");
         QTest::addColumn<QString>("organisation");
         QTest::addColumn<bool>("countOn");
         QTest::addColumn<QStringList>("lines");  // before the table's header
         const QString today = fieldText(RowReadingContext::current().today, RowReadingContext::current());
         const QString rules = rulesText(CountedList{}.rules);
         QTest::newRow("organisation")
-            << QStringLiteral(" ООО «Альфа» ") << false
+            << QStringLiteral("Иванов") << QStringLiteral(" ООО «Альфа» ") << false
             << QStringList{QStringLiteral("Расчёт стажа"), QStringLiteral("Организация: ООО «Альфа»"),
                            QStringLiteral("ФИО: Иванов"), QStringLiteral("Дата расчёта: ") + today,
-                           QStringLiteral("Правила: ") + rules, QString()};
+                           QStringLiteral("Правила: ") + rules};
         QTest::newRow("no organisation")
-            << QStringLiteral("  ") << false
+            << QStringLiteral("Иванов") << QStringLiteral("  ") << false
             << QStringList{QStringLiteral("Расчёт стажа"), QStringLiteral("ФИО: Иванов"),
-                           QStringLiteral("Дата расчёта: ") + today, QStringLiteral("Правила: ") + rules, QString()};
+                           QStringLiteral("Дата расчёта: ") + today, QStringLiteral("Правила: ") + rules};
         QTest::newRow("counted on a date")
-            << QString() << true
+            << QStringLiteral(" Иванов ") << QString() << true
             << QStringList{QStringLiteral("Расчёт стажа"), QStringLiteral("ФИО: Иванов"),
                            QStringLiteral("Дата расчёта: ") + today, QStringLiteral("Правила: ") + rules,
-                           QStringLiteral("Стаж на дату: 30.06.2020"), QString()};
+                           QStringLiteral("Стаж на дату: 30.06.2020")};
+        for (const QString& person : {QString(), QStringLiteral("  ")})
+            QTest::addRow("no name, \"%ls\"", qUtf16Printable(person))
+                << person << QString() << false
+                << QStringList{QStringLiteral("Расчёт стажа"), QStringLiteral("ФИО: —"),
+                               QStringLiteral("Дата расчёта: ") + today, QStringLiteral("Правила: ") + rules};
     }
 
+    // The workbook's lines above the table, and the printed sheet's alike.
     void workbookHeading()
     {
+        QFETCH(QString, person);
         QFETCH(QString, organisation);
         QFETCH(bool, countOn);
         QFETCH(QStringList, lines);
-        CountedList list = countedList({period(QStringLiteral("инженер"))}, QStringLiteral("Иванов"), organisation);
+        CountedList list = countedList({period(QStringLiteral("инженер"))}, person, organisation);
         if (countOn)
             list.context.countOn = srokoved::CivilDate{2020, 6, 30};
         QTemporaryDir folder;
@@ -358,7 +366,13 @@ private slots:
                 break;
             heading.append(first);
         }
-        QCOMPARE(heading, lines);
+        QCOMPARE(heading, lines + QStringList{QString()});
+
+        QStringList printed;
+        for (const SheetText& text : LaidOutSheet(list).pages().front().texts)
+            if (printed.size() < lines.size())
+                printed.append(text.text);
+        QCOMPARE(printed, lines);
     }
 
     void cancelledExport_data()
