@@ -7,6 +7,7 @@
 #include "record_total.h"
 #include "report_quote.h"
 #include "shared_messages.h"
+#include "stray_byte.h"
 #include "table_head.h"
 #include "text_source.h"
 
@@ -60,19 +61,6 @@ FirstLine firstLineOf(std::string_view text, bool atEnd)
 std::string_view cell(const CsvRecord& record, std::optional<std::size_t> column)
 {
     return column && *column < record.size() ? trimCell(record[*column]) : std::string_view();
-}
-
-// The last few characters of a text, quoted for a report.
-std::string quoteTail(std::string_view text)
-{
-    constexpr std::size_t kCharacters = 20;
-    std::size_t start = text.size();
-    for (std::size_t characters = 0; start > 0 && characters < kCharacters; ++characters) {
-        --start;
-        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
-            --start;
-    }
-    return (start > 0 ? "«…" + quoteForReport(text.substr(start)).substr(2) : quoteForReport(text.substr(start)));
 }
 
 std::string numberText(std::size_t number)
@@ -375,21 +363,13 @@ void BatchRun::strayRecord(const CsvRecord& record, const StrayByte& stray)
     nextLine_ += record.lineCount();
     anyFailed_ = true;
     const bool whole = source_->encodingChoice() == EncodingChoice::WholeInput;
-    // Where the byte stands, by the text before it in the line.
-    std::string_view before = record.text().substr(0, stray.offset);
-    before = before.substr(before.find_last_of("\r\n") + 1);
-    const std::string place = before.empty() ? "в начале строки" : "после " + quoteTail(before);
-    if (source_->form().encoding == TextEncoding::Utf8) {
-        char byte[8];
-        std::snprintf(byte, sizeof byte, "0x%02X", stray.byte);
-        report("байт " + std::string(byte) + " " + place + " не является частью текста UTF-8, а " +
-               (whole ? "файл в остальном в UTF-8" : "начало ввода было в UTF-8") +
+    const std::string_view before = record.text().substr(0, stray.offset);
+    if (source_->form().encoding == TextEncoding::Utf8)
+        report(messages::strayUtf8Byte(stray.byte, before, whole, quoteForReport) +
                "; строка оставлена без расчёта (если таблица в Windows-1251, укажите --encoding cp1251)");
-    } else {
-        report("текст " + place + " — в UTF-8, а " +
-               (whole ? "файл в целом в Windows-1251" : "начало ввода было в Windows-1251") +
+    else
+        report(messages::utf8TextInWindows1251(before, whole, quoteForReport) +
                "; строка оставлена без расчёта (если таблица в UTF-8, укажите --encoding utf-8)");
-    }
     // A header is a header still, and a title a title; its stray byte is only said.
     if (!started_ && (passOverTitle(record) || startTable(record)))
         return;

@@ -7,9 +7,11 @@
 #include "coefficient_reader.h"
 #include "csv_reader.h"
 #include "csv_writer.h"
+#include "stray_byte.h"
 #include "text_encoding.h"
 
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 
 #include <string>
@@ -65,11 +67,6 @@ QByteArray periodListFileBytes(const QString& person, const PeriodRows& rows, co
 
 namespace {
 
-struct DecodedText {
-    QString text;
-    QString strayNote;  // where a byte contradicts the encoding chosen
-};
-
 // The line, from 1, that the byte at `offset` stands on; CR, LF and CRLF
 // each end one. Said as the file's line: the list's own row numbers leave
 // out the header and other persons' rows.
@@ -82,43 +79,89 @@ std::size_t lineOf(std::string_view text, std::size_t offset)
     return line;
 }
 
-// The file's text as UTF-8: a byte order mark dropped, Windows-1251
-// decoded. The encoding is the whole file's; a few bytes that contradict
-// it are shown as they decode, and the first of them is said.
-DecodedText decodedText(const QByteArray& bytes)
+std::string quoted(std::string_view text)
 {
-    const std::string_view raw(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    const srokoved::TextForm form = srokoved::detectTextForm(raw, true);
-    if (form.encoding == srokoved::TextEncoding::Windows1251) {
-        DecodedText decoded{QString::fromStdString(srokoved::windows1251ToUtf8(raw)), {}};
-        if (const std::size_t at = srokoved::findUtf8Cyrillic(raw); at != std::string_view::npos)
-            decoded.strayNote = QStringLiteral("строка %1 файла: текст в UTF-8, а файл в целом в Windows-1251; "
-                                               "буквы этой строки могут быть искажены")
-                                    .arg(lineOf(raw, at));
-        return decoded;
-    }
-    const std::string_view body =
-        form.byteOrderMark ? raw.substr(srokoved::kUtf8ByteOrderMark.size()) : raw;
-    DecodedText decoded{QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size())), {}};
-    if (const std::size_t at = srokoved::firstInvalidUtf8(body); at != std::string_view::npos)
-        decoded.strayNote = QStringLiteral("строка %1 файла: байт 0x%2 не является частью текста UTF-8, а файл в "
-                                           "остальном в UTF-8; он показан знаком «\uFFFD»")
-                                .arg(lineOf(body, at))
-                                .arg(QString::number(static_cast<unsigned char>(body[at]), 16)
-                                         .toUpper()
-                                         .rightJustified(2, u'0'));
-    return decoded;
+    return "«" + std::string(text) + "»";
 }
+
+QString hexByte(unsigned char byte)
+{
+    return QString::number(byte, 16).toUpper().rightJustified(2, u'0');
+}
+
+// The file's records with their fields as text, read in the file's
+// encoding, which is decided on the whole file. A record holding a byte
+// that contradicts it is noted by its index for its row to fail, as the
+// command line fails it; its text is kept, a byte that is not UTF-8 shown
+// as «\uFFFD». The first such byte is also said with its line.
+class FileTable {
+public:
+    explicit FileTable(const QByteArray& bytes)
+    {
+        const std::string_view raw(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        const srokoved::TextForm form = srokoved::detectTextForm(raw, true);
+        utf8_ = form.encoding == srokoved::TextEncoding::Utf8;
+        body_ = form.byteOrderMark ? raw.substr(srokoved::kUtf8ByteOrderMark.size()) : raw;
+        // The delimiter is told by ASCII bytes alone, the same in either encoding.
+        srokoved::CsvReader reader(body_, srokoved::detectDelimiter(body_));
+        srokoved::CsvRecord record;
+        while (reader.next(record)) {
+            QStringList fields;
+            fields.reserve(static_cast<qsizetype>(record.size()));
+            for (const std::string_view field : record.fields())
+                fields.append(text(field));
+            noteStray(record.text());
+            table_.append(fields);
+        }
+    }
+
+    const TextTable& table() const { return table_; }
+    const QHash<qsizetype, QString>& misencoded() const { return misencoded_; }
+    const QString& note() const { return note_; }
+
+private:
+    QString text(std::string_view bytes) const
+    {
+        return utf8_ ? QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()))
+                     : QString::fromStdString(srokoved::windows1251ToUtf8(bytes));
+    }
+
+    void noteStray(std::string_view record)
+    {
+        const std::size_t at = utf8_ ? srokoved::firstInvalidUtf8(record) : srokoved::findUtf8Cyrillic(record);
+        if (at == std::string_view::npos)
+            return;
+        const std::string before = text(record.substr(0, at)).toStdString();
+        const unsigned char byte = static_cast<unsigned char>(record[at]);
+        misencoded_.insert(table_.size(),
+                           QString::fromStdString(utf8_ ? srokoved::messages::strayUtf8Byte(byte, before, true, quoted)
+                                                        : srokoved::messages::utf8TextInWindows1251(before, true, quoted)));
+        if (!note_.isEmpty())
+            return;
+        const std::size_t line = lineOf(body_, static_cast<std::size_t>(record.data() - body_.data()) + at);
+        note_ = utf8_ ? QStringLiteral("строка %1 файла: байт 0x%2 не является частью текста UTF-8, а файл в "
+                                       "остальном в UTF-8; он показан знаком «\uFFFD»")
+                            .arg(line)
+                            .arg(hexByte(byte))
+                      : QStringLiteral("строка %1 файла: текст в UTF-8, а файл в целом в Windows-1251; "
+                                       "буквы этой строки могут быть искажены")
+                            .arg(line);
+    }
+
+    bool utf8_ = true;
+    std::string_view body_;
+    TextTable table_;
+    QHash<qsizetype, QString> misencoded_;
+    QString note_;
+};
 
 } // namespace
 
 TableRows periodListFromFileBytes(const QByteArray& bytes, const RowReadingContext& context)
 {
-    const DecodedText decoded = decodedText(bytes);
-    const QByteArray utf8 = decoded.text.toUtf8();
-    const char delimiter = srokoved::detectDelimiter(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    TableRows rows = rowsFromTable(readTextTable(decoded.text, delimiter), context);
-    rows.encodingNote = decoded.strayNote;
+    const FileTable file(bytes);
+    TableRows rows = rowsFromTable(file.table(), context, file.misencoded());
+    rows.encodingNote = file.note();
     return rows;
 }
 

@@ -344,6 +344,9 @@ bool PeriodListModel::setData(const QModelIndex& index, const QVariant& value, i
     }
     if (after == before)
         return true;
+    // Edited, the row's text is the user's: a byte the file held is no
+    // longer held against it.
+    after.encodingFault.clear();
     undoStack_.push(new EditRowCommand(this, index.row(), before, after));
     return true;
 }

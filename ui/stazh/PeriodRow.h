@@ -12,6 +12,9 @@ struct PeriodRow {
     bool untilNow = false;  // «по н.в.»: the period runs to today
     QString coefficient;  // as typed, with the user's decimal separator
     QString note;         // employer, position
+    // Why the row's text is in doubt: a byte its file's encoding does not
+    // explain. Such a row is not counted until the user edits it.
+    QString encodingFault;
 
     friend bool operator==(const PeriodRow&, const PeriodRow&) = default;
 };

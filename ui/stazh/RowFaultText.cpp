@@ -18,6 +18,12 @@ QString dateText(std::string_view name, const QString& typed, const srokoved::Da
     return QString::fromStdString(srokoved::messages::dateProblem(name, quoted.toStdString(), reading, wording));
 }
 
+// A sentence of the shared texts, which continue a line, standing alone.
+QString capitalised(const QString& text)
+{
+    return text.left(1).toUpper() + text.mid(1);
+}
+
 } // namespace
 
 QString rowFaultText(RowFault fault, const PeriodRow& row, const srokoved::DateReading& unreadDate,
@@ -40,11 +46,11 @@ QString rowFaultText(RowFault fault, const PeriodRow& row, const srokoved::DateR
         return QStringLiteral("Начало периода позже конца");
     case RowFault::OutOfRange:
         return QStringLiteral("Период с этим коэффициентом слишком велик для расчёта");
-    case RowFault::StartsAfterCountDate: {
-        const QString text = QString::fromStdString(
-            srokoved::messages::startsAfterCountDate(context.untilNow(), context.dateFormat));
-        return text.left(1).toUpper() + text.mid(1);
-    }
+    case RowFault::StartsAfterCountDate:
+        return capitalised(QString::fromStdString(
+            srokoved::messages::startsAfterCountDate(context.untilNow(), context.dateFormat)));
+    case RowFault::MisencodedText:
+        return capitalised(row.encodingFault);
     }
     return {};
 }

@@ -96,7 +96,10 @@ ReadRow readRow(const PeriodRow& row, const RowReadingContext& context)
         read.cells.end = cells.end.date;
     if (cells.coefficient == srokoved::CoefficientFault::None && !row.coefficient.trimmed().isEmpty())
         read.cells.coefficient = cells.coefficientValue;
-    if (cells.start.fault != srokoved::DateFault::None) {
+    if (!row.encodingFault.isEmpty()) {
+        // What the dates read as may not be what the file meant.
+        read.fault = RowFault::MisencodedText;
+    } else if (cells.start.fault != srokoved::DateFault::None) {
         read.fault = RowFault::StartUnreadable;
         read.unreadDate = cells.start;
     } else if (cells.end.fault != srokoved::DateFault::None) {

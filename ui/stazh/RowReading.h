@@ -24,6 +24,7 @@ enum class RowFault {
     Reversed,
     OutOfRange,
     StartsAfterCountDate,  // counted on a date before the period began
+    MisencodedText,        // a byte the file's encoding does not explain
 };
 
 // What reading depends on besides the row: the user's regional settings

@@ -143,7 +143,8 @@ DateCell dateCell(const QString& text, const RowReadingContext& context)
 
 } // namespace
 
-TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context)
+TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context,
+                        const QHash<qsizetype, QString>& misencoded)
 {
     const Utf8Table cells(table);
     std::vector<qsizetype> lines;  // the table's lines that are not blank
@@ -199,6 +200,7 @@ TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context
         row.end = endCell.text;
         row.coefficient = coefficientCell(cell(fields, columns, ColumnRole::Coefficient), context);
         row.note = header ? namedNoteCell(fields, columns) : foundNoteCell(fields, columns);
+        row.encodingFault = misencoded.value(line);
         // Nothing the list keeps, such as a line of a summary by people.
         if (isBlank(row))
             continue;

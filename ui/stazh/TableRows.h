@@ -45,7 +45,10 @@ struct TableRows {
 // a coefficient written with the other decimal separator gets the user's
 // one. A cell that does not read is kept as it is. Lines with no date and
 // no note, and total lines as the command line writes them, are passed over.
-TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context);
+// `misencoded`: by the table's line, why its text is in doubt (a byte its
+// file's encoding does not explain); the row keeps it as its fault.
+TableRows rowsFromTable(const TextTable& table, const RowReadingContext& context,
+                        const QHash<qsizetype, QString>& misencoded = {});
 
 // The text split into records and fields by the table reader.
 TextTable readTextTable(const QString& text, char delimiter);

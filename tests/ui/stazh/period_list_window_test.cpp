@@ -147,7 +147,7 @@ const QStringList kWindowRules{QStringLiteral("-i"), QStringLiteral("--merge-ove
 PeriodRow row(const QString& start, const QString& end, const QString& coefficient,
               const QString& note, bool untilNow = false)
 {
-    return PeriodRow{start, end, untilNow, coefficient, note};
+    return PeriodRow{start, end, untilNow, coefficient, note, {}};
 }
 
 } // namespace
@@ -156,7 +156,7 @@ PeriodRow row(const QString& start, const QString& end, const QString& coefficie
 char* toString(const PeriodRow& row)
 {
     return QTest::toString(QStringList{row.start, row.end, row.untilNow ? "по н.в." : "",
-                                       row.coefficient, row.note}.join(u'|'));
+                                       row.coefficient, row.note, row.encodingFault}.join(u'|'));
 }
 
 class PeriodListWindowTest : public QObject {
@@ -904,7 +904,9 @@ private slots:
         QTest::newRow("UTF-8 with a stray byte") << QByteArray(
             "Начало;Конец;Примечание\n01.09.2005;31.08.2010;Школа № 5\n01.09.2010;31.08.2011;завод\xFF\n")
             << PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "Школа № 5"),
-                          row("01.09.2010", "31.08.2011", "1,0", "завод\uFFFD")}
+                          PeriodRow{"01.09.2010", "31.08.2011", false, "1,0", "завод\uFFFD",
+                                    "байт 0xFF после «…010;31.08.2011;завод» не является частью текста UTF-8, а "
+                                    "файл в остальном в UTF-8"}}
             << "Строка 3 файла: байт 0xFF не является частью текста UTF-8, а файл в остальном в UTF-8; он показан знаком «\uFFFD»";
         QTest::newRow("a title above the header") << QByteArray(
             "Список сотрудников;;;\n\nТаб. №;ФИО;Дата приема;Дата увольнения\n"
@@ -948,25 +950,57 @@ private slots:
                  QStringLiteral("Строки 1–2 над заголовком пропущены"));
     }
 
-    // A Windows-1251 file with a line in UTF-8: the line's letters decode
-    // wrong, and that is said.
-    void utf8LineInAWindows1251FileIsSaid()
+    // A row holding a byte its file's encoding does not explain is not
+    // counted, as the command line does not count it, and for the reason it
+    // gives; its text is kept, and once the user edits it the row counts.
+    void misencodedRowFailsUntilEdited_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a byte that is not UTF-8")
+            << QByteArray("Начало;Конец;Примечание\n01.09.2005;31.08.2010;Школа № 5\n"
+                          "01.09.2010;31.08.2011;завод\xFF\n")
+            << QStringLiteral("Байт 0xFF после «…010;31.08.2011;завод» не является частью текста UTF-8, а файл в "
+                              "остальном в UTF-8");
+        QTest::newRow("a line of UTF-8 in Windows-1251")
+            << QByteArray("\xCD\xE0\xF7\xE0\xEB\xEE;\xCA\xEE\xED\xE5\xF6;\xCF\xF0\xE8\xEC\xE5\xF7\xE0\xED\xE8\xE5\n"
+                          "01.09.2005;31.08.2010;\xD8\xEA\xEE\xEB\xE0 \xB9 5, \xE7\xE0\xE2\xF3\xF7\n"
+                          "01.09.2010;31.08.2011;ИП\n")
+            << QStringLiteral("Текст после «….09.2010;31.08.2011;» — в UTF-8, а файл в целом в Windows-1251");
+    }
+
+    void misencodedRowFailsUntilEdited()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("cp1251.csv"));
+        const QString path = folder.filePath(QStringLiteral("таблица.csv"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("\xCD\xE0\xF7\xE0\xEB\xEE;\xCA\xEE\xED\xE5\xF6;\xCF\xF0\xE8\xEC\xE5\xF7\xE0\xED\xE8\xE5\n"
-                   "01.09.2005;31.08.2010;\xD8\xEA\xEE\xEB\xE0 \xB9 5, \xE7\xE0\xE2\xF3\xF7\n"
-                   "01.09.2010;31.08.2011;ИП\n");
+        file.write(bytes);
         file.close();
         const auto window = openWindow();
         QVERIFY(window);
         QCOMPARE(window->openFile(path), QString());
         QCOMPARE(window->model()->rowCount(), 2);
-        QCOMPARE(control<QStatusBar>(*window, "statusLine")->currentMessage(),
-                 QStringLiteral("Строка 3 файла: текст в UTF-8, а файл в целом в Windows-1251; буквы этой строки могут быть "
-                                "искажены"));
+        QCOMPARE(cellText(*window, 1, kStart), QStringLiteral("01.09.2010"));
+        const QModelIndex note = window->model()->index(1, kNote);
+        QVERIFY(note.data(Qt::BackgroundRole).isValid());
+        QCOMPARE(note.data(Qt::AccessibleDescriptionRole).toString(), reason + QStringLiteral(" — строка не учтена"));
+        QCOMPARE(toolTip(*window, 1), reason + QStringLiteral(" — строка не учтена"));
+        QCOMPARE(totalShown(*window), QStringLiteral("05л00м00д"));
+
+        const ToolRun run = runCommandLine(kWindowRules + QStringList{QStringLiteral("--total"), path});
+        QVERIFY2(run.err.contains(QStringLiteral("строка 3: ") + reason.left(1).toLower() + reason.mid(1) +
+                                  QStringLiteral("; строка оставлена без расчёта")),
+                 qPrintable(run.err));
+
+        QVERIFY(window->model()->setData(note, QStringLiteral("завод"), Qt::EditRole));
+        QVERIFY(!note.data(Qt::BackgroundRole).isValid());
+        QCOMPARE(totalShown(*window), QStringLiteral("06л00м00д"));
+        window->model()->undoStack()->undo();
+        QVERIFY(note.data(Qt::BackgroundRole).isValid());
+        QCOMPARE(totalShown(*window), QStringLiteral("05л00м00д"));
     }
 
     // Workbooks open as they are: the sheet given, date cells as dates, a
