@@ -104,9 +104,10 @@ in_root bash -c 'source /usr/share/bash-completion/completions/srokoved-cli && c
     fail "the bash completion for srokoved-cli does not load"
 
 # -displayfd: the server picks a free display, so other users' servers on
-# this machine are never touched.
+# this machine are never touched. -noreset: a server resetting after its
+# last client left refuses connections meanwhile, such as the next window's.
 exec {display_fd}>"$work/display"
-Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp &
+Xvfb -displayfd "$display_fd" -noreset -screen 0 1024x768x24 -nolisten tcp &
 xvfb_pid=$!
 exec {display_fd}>&-
 for _ in {1..100}; do

@@ -12,7 +12,9 @@ program=$build/app/srokoved-stazh
 work=$(mktemp -d)
 display=:$((90 + RANDOM % 100))
 
-Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: a server resetting after its last client left refuses
+# connections meanwhile, such as the next window's.
+Xvfb "$display" -noreset -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 app=
 cleanup() {

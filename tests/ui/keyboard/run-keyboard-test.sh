@@ -11,22 +11,19 @@ for tool in Xvfb xdotool xclip; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 
+source "$(dirname "$0")/../virtual-display.sh"
+
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
+virtual_display_pid=
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    kill $xvfb 2>/dev/null
+    [[ -n $virtual_display_pid ]] && kill "$virtual_display_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 50); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || { echo "SKIP: Xvfb did not start"; exit 77; }
-export DISPLAY=:$(head -n1 "$work/display") XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work
+virtual_display_start "$work" || { echo "SKIP: Xvfb did not start"; exit 77; }
+export XDG_RUNTIME_DIR=$work XDG_CONFIG_HOME=$work
 export QT_QPA_PLATFORM=xcb LANG=ru_RU.UTF-8 LC_ALL=
 # The X keyboard library copies key names with strndup beyond their last
 # byte, which is allowed but which a sanitizer's strict string checks stop.
