@@ -32,7 +32,8 @@ failures=0
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# The shown window of the program with process id $1; empty after 10 s.
+# The shown window of the program with process id $1; empty after 10 s or
+# once the program has ended.
 # Found by process, not by its Russian title: without the Russian locale
 # installed, xdotool cannot convert the title to compare it.
 window_of() {
@@ -40,17 +41,19 @@ window_of() {
     for _ in $(seq 100); do
         found=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1)
         [[ -n $found ]] && { echo "$found"; return; }
+        kill -0 "$1" 2>/dev/null || return
         sleep 0.1
     done
 }
 
 # Starts the period list (with a file, if given) and clicks into the table,
-# which gives it the keyboard: there is no window manager to do so.
+# which gives it the keyboard: there is no window manager to do so. What the
+# program printed is shown when its window does not come.
 start_list() {
-    "$stazh_program" "$@" 2>/dev/null &
+    "$stazh_program" "$@" 2>"$work/list.err" &
     pids+=($!)
     list=$(window_of "${pids[-1]}")
-    [[ -n $list ]] || { fail "the period list did not show"; return 1; }
+    [[ -n $list ]] || { fail "the period list did not show; it printed:"$'\n'"$(cat "$work/list.err")"; return 1; }
     xdotool mousemove --window "$list" 300 300 click 1
     sleep 0.3
 }
