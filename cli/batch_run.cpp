@@ -1,6 +1,7 @@
 #include "batch_run.h"
 
 #include "csv_writer.h"
+#include "ordered_work.h"
 #include "overlap_list.h"
 #include "people_summary.h"
 #include "period_words.h"
@@ -16,6 +17,7 @@
 #include <charconv>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 namespace srokoved::cli {
 
@@ -77,29 +79,29 @@ BatchRun::BatchRun(const RowCalculator& calculator, const TableOptions& options,
 {
 }
 
-void BatchRun::startReport()
+void BatchRun::startReport(ChunkedWriter& err) const
 {
     if (!inputName_.empty()) {
-        err_.append(inputName_);
-        err_.append(": ");
+        err.append(inputName_);
+        err.append(": ");
     }
 }
 
-void BatchRun::reportNumber(std::size_t number)
+void BatchRun::reportNumber(ChunkedWriter& err, std::size_t number)
 {
     char text[24];
     const auto end = std::to_chars(std::begin(text), std::end(text), number).ptr;
-    err_.append(std::string_view(text, static_cast<std::size_t>(end - text)));
+    err.append(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
-void BatchRun::report(std::string_view message)
+void BatchRun::report(ChunkedWriter& err, std::size_t line, std::string_view message) const
 {
-    startReport();
-    err_.append("строка ");
-    reportNumber(lineNumber_);
-    err_.append(": ");
-    err_.append(message);
-    err_.append('\n');
+    startReport(err);
+    err.append("строка ");
+    reportNumber(err, line);
+    err.append(": ");
+    err.append(message);
+    err.append('\n');
 }
 
 char BatchRun::delimiterFor(std::string_view head, bool atEnd)
@@ -149,7 +151,7 @@ void BatchRun::unclosedQuote(std::string_view line)
 // The columns asked for are not there: nothing can be counted.
 bool BatchRun::stop(const std::string& reason)
 {
-    startReport();
+    startReport(err_);
     err_.append("--columns: " + reason +
                 "; укажите название столбца из первой строки или его номер, например --columns start=2,end=3\n");
     stopped_ = true;
@@ -194,7 +196,7 @@ bool BatchRun::startTable(const CsvRecord& record)
 {
     started_ = true;
     if (titleLine_ != 0) {
-        startReport();
+        startReport(err_);
         err_.append(messages::titleLinesNote(titleLine_, lineNumber_ - 1));
         err_.append('\n');
     }
@@ -265,12 +267,12 @@ void BatchRun::sayColumnsFound()
                            [&](const ColumnChoice& choice) { return choice.role == role; });
     };
     if (byContent_ && !(chose(ColumnRole::Start) && chose(ColumnRole::End) && chose(ColumnRole::Coefficient))) {
-        startReport();
+        startReport(err_);
         err_.append(messages::inferredColumnsNote(*columns_[ColumnRole::Start], *columns_[ColumnRole::End],
                                                   columns_[ColumnRole::Coefficient]));
         err_.append('\n');
     } else if (noDatesAhead_ && !(chose(ColumnRole::Start) && chose(ColumnRole::End))) {
-        startReport();
+        startReport(err_);
         err_.append("в первых строках таблицы нет двух соседних столбцов с датами, а заголовка с названиями "
                     "столбцов нет; укажите столбцы дат, например --columns start=2,end=3\n");
     }
@@ -381,7 +383,7 @@ ExitStatus BatchRun::refuse(FileKind kind)
 {
     if (inputName_.empty())
         err_.append("стандартный ввод: ");
-    startReport();
+    startReport(err_);
     err_.append("это " + std::string(fileKindName(kind)) + ", а не таблица; нужен CSV, XLSX, ODS или XLS\n");
     return kExitFailedInput;
 }
@@ -614,7 +616,8 @@ void BatchRun::sayTwoDigitYear(std::string_view text, const CivilDate& date)
 
 // A few pairs and how many more: a person whose periods all share days has
 // pairs by the million, and they are never all listed, nor all built.
-void BatchRun::reportOverlaps(std::size_t person, std::span<const std::size_t> lines, const OverlapIndex& overlaps)
+void BatchRun::reportOverlaps(std::size_t person, std::span<const std::size_t> lines, const OverlapIndex& overlaps,
+                              ChunkedWriter& err) const
 {
     const std::vector<Overlap> listed = overlaps.firstPairs(messages::kOverlapsListed);
     if (listed.empty())
@@ -622,41 +625,43 @@ void BatchRun::reportOverlaps(std::size_t person, std::span<const std::size_t> l
     const std::string who =
         columns_[ColumnRole::Person] ? " (" + quoteForReport(people_.name(person)) + ")" : std::string();
     for (const Overlap& overlap : listed) {
-        startReport();
-        err_.append("строки ");
-        reportNumber(lines[overlap.first]);
-        err_.append(" и ");
-        reportNumber(lines[overlap.second]);
-        err_.append(who);
-        err_.append(": периоды пересекаются на ");
-        err_.append(daysInWords(overlap.days));
-        err_.append("; с --merge-overlaps эти дни считаются один раз\n");
+        startReport(err);
+        err.append("строки ");
+        reportNumber(err, lines[overlap.first]);
+        err.append(" и ");
+        reportNumber(err, lines[overlap.second]);
+        err.append(who);
+        err.append(": периоды пересекаются на ");
+        err.append(daysInWords(overlap.days));
+        err.append("; с --merge-overlaps эти дни считаются один раз\n");
     }
     if (listed.size() < messages::kOverlapsListed)
         return;
     const std::uint64_t pairs = overlaps.pairCount();
     if (pairs > listed.size()) {
-        startReport();
-        err_.append(messages::moreOverlaps(pairs - listed.size()));
-        err_.append(who);
-        err_.append('\n');
+        startReport(err);
+        err.append(messages::moreOverlaps(pairs - listed.size()));
+        err.append(who);
+        err.append('\n');
     }
 }
 
 // Periods a summary could not count: only their length shows the
 // coefficient makes them too long.
-void BatchRun::reportUncounted(std::span<const std::size_t> lines, std::span<const PeriodLength> lengths)
+bool BatchRun::reportUncounted(std::span<const std::size_t> lines, std::span<const PeriodLength> lengths,
+                               ChunkedWriter& err) const
 {
+    bool any = false;
     for (std::size_t i = 0; i < lengths.size(); ++i) {
         if (lengths[i].fault == PeriodFault::None)
             continue;
-        anyFailed_ = true;
-        lineNumber_ = lines[i];
-        report("срок с таким коэффициентом слишком велик для расчёта");
+        any = true;
+        report(err, lines[i], "срок с таким коэффициентом слишком велик для расчёта");
     }
+    return any;
 }
 
-void BatchRun::writeTotalLine(std::string_view person, const std::optional<Period>& total)
+void BatchRun::writeTotalLine(std::string_view person, const std::optional<Period>& total, TableWriter& out) const
 {
     std::string line;
     if (!columns_[ColumnRole::Person]) {
@@ -679,7 +684,7 @@ void BatchRun::writeTotalLine(std::string_view person, const std::optional<Perio
     line += *delimiter_;
     if (total)
         line += formatPeriod(*total);
-    out_.writeLine(line);
+    out.writeLine(line);
 }
 
 SummaryColumns BatchRun::summaryColumns() const
@@ -693,51 +698,99 @@ SummaryColumns BatchRun::summaryColumns() const
 }
 
 void BatchRun::writeSummaryLine(std::string_view person, std::size_t periods, const std::optional<Period>& total,
-                                std::int64_t daysMoreThanOnce)
+                                std::int64_t daysMoreThanOnce, TableWriter& out) const
 {
     const PersonFigures figures{person, byNumber_ ? nameOf(person) : std::string_view(), periods, total,
                                 daysMoreThanOnce};
-    out_.writeLine(summaryLine(summaryColumns(), figures).csvText(*delimiter_));
+    out.writeLine(summaryLine(summaryColumns(), figures).csvText(*delimiter_));
 }
+
+// One person's line, or the one «Итого» of a table without a person column,
+// and the warnings on their periods; true when any of them failed.
+bool BatchRun::countPerson(std::size_t person, PersonWork& work, TableWriter& out, ChunkedWriter& err) const
+{
+    const CountingRules rules{calculator_.settings().lastDayIncluded, options_.mergeOverlaps};
+    const bool named = columns_[ColumnRole::Person].has_value();
+    if (person < people_.size())
+        people_.periodsOf(person, work.periods, work.lines);
+    RecordTotal& total = work.total;
+    countRecord(work.periods, rules, work.workspace, total);
+    const std::string_view name = named ? std::string_view(people_.name(person)) : kTotalLabel;
+    if (!options_.mergeOverlaps && total.daysCoveredMoreThanOnce > 0) {
+        work.overlaps.build(work.workspace.spans, work.periods.size());
+        reportOverlaps(person, work.lines, work.overlaps, err);
+    }
+    bool failed = reportUncounted(work.lines, total.lengths, err);
+    std::optional<Period> sum;
+    if (total.totalOutOfRange) {
+        failed = true;
+        startReport(err);
+        err.append(std::string(kTotalLabel) + (named ? " " + quoteForReport(name) : std::string()) +
+                   ": сумма сроков слишком велика\n");
+    } else {
+        sum = total.total;
+    }
+    if (options_.summary)
+        writeSummaryLine(name, total.periodsCounted, sum, total.daysCoveredMoreThanOnce, out);
+    else if (options_.withTotal)
+        writeTotalLine(name, sum, out);
+    return failed;
+}
+
+namespace {
+
+// People are counted on several threads only where there are enough of
+// them to pay for starting the threads; a piece is enough people that
+// handing it over costs little beside counting them.
+constexpr std::size_t kPeopleForThreads = 10'000;
+constexpr std::size_t kPeoplePerPiece = 2'048;
+constexpr unsigned kMostThreads = 4;
+
+// What a piece of people wrote, kept until it is its turn to go out.
+struct PeoplePiece {
+    ChunkedWriter lines;
+    ChunkedWriter warnings;
+    bool failed = false;
+};
+
+} // namespace
 
 void BatchRun::writePeople()
 {
-    const CountingRules rules{calculator_.settings().lastDayIncluded, options_.mergeOverlaps};
-    std::vector<ServicePeriod> periods;
-    std::vector<std::size_t> lines;
-    RecordWorkspace workspace;
-    RecordTotal total;
-    OverlapIndex overlaps;
-    const bool named = columns_[ColumnRole::Person].has_value();
     // Without a person column every row belongs to one record, «Итого»,
     // which is there even when no row was counted.
     people_.groupByPerson();
-    const std::size_t records = named ? people_.size() : 1;
-    for (std::size_t person = 0; person < records; ++person) {
-        const bool any = person < people_.size();
-        if (any)
-            people_.periodsOf(person, periods, lines);
-        countRecord(periods, rules, workspace, total);
-        const std::string_view name = named ? std::string_view(people_.name(person)) : kTotalLabel;
-        if (!options_.mergeOverlaps && total.daysCoveredMoreThanOnce > 0) {
-            overlaps.build(workspace.spans, periods.size());
-            reportOverlaps(person, lines, overlaps);
-        }
-        reportUncounted(lines, total.lengths);
-        std::optional<Period> sum;
-        if (total.totalOutOfRange) {
-            anyFailed_ = true;
-            startReport();
-            err_.append(std::string(kTotalLabel) + (named ? " " + quoteForReport(name) : std::string()) +
-                        ": сумма сроков слишком велика\n");
-        } else {
-            sum = total.total;
-        }
-        if (options_.summary)
-            writeSummaryLine(name, total.periodsCounted, sum, total.daysCoveredMoreThanOnce);
-        else if (options_.withTotal)
-            writeTotalLine(name, sum);
+    const std::size_t records = columns_[ColumnRole::Person] ? people_.size() : 1;
+    const unsigned threads =
+        countingThreads_ != 0 ? countingThreads_ : std::min(std::thread::hardware_concurrency(), kMostThreads);
+    if (records < kPeopleForThreads || threads < 2) {
+        PersonWork work;
+        for (std::size_t person = 0; person < records; ++person)
+            anyFailed_ = countPerson(person, work, out_, err_) || anyFailed_;
+        return;
     }
+    // People are independent of each other: each piece is counted apart and
+    // written in its turn, so the output is the same as one thread's.
+    TextForm pieceForm = out_.form();
+    pieceForm.byteOrderMark = false;  // written already, or by out_
+    std::vector<PersonWork> work(threads);
+    std::vector<PeoplePiece> pieces(2 * threads);
+    runInOrder(
+        (records + kPeoplePerPiece - 1) / kPeoplePerPiece, threads, std::span(pieces),
+        [&](std::size_t index, PeoplePiece& piece, std::size_t worker) {
+            TableWriter lines(piece.lines, pieceForm);
+            const std::size_t end = std::min(records, (index + 1) * kPeoplePerPiece);
+            piece.failed = false;
+            for (std::size_t person = index * kPeoplePerPiece; person < end; ++person)
+                piece.failed = countPerson(person, work[worker], lines, piece.warnings) || piece.failed;
+        },
+        [&](std::size_t, PeoplePiece& piece) {
+            out_.writeWritten(piece.lines.gathered());
+            err_.append(piece.warnings.gathered());
+            anyFailed_ = anyFailed_ || piece.failed;
+            piece.lines.clear();
+            piece.warnings.clear();
+        });
 }
 
 ExitStatus BatchRun::finish()
@@ -872,6 +925,7 @@ ExitStatus runBatch(const RowCalculator& calculator, const TableOptions& options
     const TextForm terminalForm{TextEncoding::Utf8, false, source.form().lineEnd};
     TableWriter table(out, isTerminal(streams.output) ? terminalForm : source.form());
     BatchRun run(calculator, options, table, err, streams.inputName);
+    run.countPeopleOn(streams.countingThreads);
     if (source.kind() != FileKind::Text) {
         const ExitStatus status = run.refuse(source.kind());
         err.flush();

@@ -14,6 +14,7 @@
 #include "person_row.h"
 #include "plain_row.h"
 #include "platform.h"
+#include "record_total.h"
 #include "row_calculator.h"
 #include "table_columns.h"
 #include "table_writer.h"
@@ -86,6 +87,9 @@ public:
     const TableColumns& columns() const { return columns_; }
     // Totals, summary and overlap warnings.
     ExitStatus finish();
+    // The threads that count the people of a large table at the end; 0:
+    // as many as the machine has, up to four.
+    void countPeopleOn(unsigned threads) { countingThreads_ = threads; }
 
 private:
     struct RowCells {
@@ -112,22 +116,34 @@ private:
     bool cellsOf(const CsvRecord& record, RowCells& cells);
     void processRow(const CsvRecord& record);
     void writeRow(std::string_view text, char delimiter, const Period* period);
+    // A counter's storage, kept from one person to the next.
+    struct PersonWork {
+        std::vector<ServicePeriod> periods;
+        std::vector<std::size_t> lines;
+        RecordWorkspace workspace;
+        RecordTotal total;
+        OverlapIndex overlaps;
+    };
     void writePeople();
-    void writeTotalLine(std::string_view person, const std::optional<Period>& total);
+    bool countPerson(std::size_t person, PersonWork& work, TableWriter& out, ChunkedWriter& err) const;
+    void writeTotalLine(std::string_view person, const std::optional<Period>& total, TableWriter& out) const;
     SummaryColumns summaryColumns() const;
     void writeSummaryLine(std::string_view person, std::size_t periods, const std::optional<Period>& total,
-                          std::int64_t daysMoreThanOnce);
-    void reportUncounted(std::span<const std::size_t> lines, std::span<const PeriodLength> lengths);
-    void reportOverlaps(std::size_t person, std::span<const std::size_t> lines, const OverlapIndex& overlaps);
+                          std::int64_t daysMoreThanOnce, TableWriter& out) const;
+    bool reportUncounted(std::span<const std::size_t> lines, std::span<const PeriodLength> lengths,
+                         ChunkedWriter& err) const;
+    void reportOverlaps(std::size_t person, std::span<const std::size_t> lines, const OverlapIndex& overlaps,
+                        ChunkedWriter& err) const;
     void sayTwoDigitYear(std::string_view text, const CivilDate& date);
     bool isTotalLine(const CsvRecord& record) const;
     void noteName(std::string_view number, std::string_view name);
     std::string_view nameOf(std::string_view number) const;
     void writeRefilled(const CsvRecord& record, std::size_t column, char delimiter, const Period* period);
     void writeResult(const CsvRecord& record, const RowCells& cells, const Period* period);
-    void startReport();  // the input's name, when it has one
-    void report(std::string_view message);
-    void reportNumber(std::size_t number);
+    void startReport(ChunkedWriter& err) const;  // the input's name, when it has one
+    void report(ChunkedWriter& err, std::size_t line, std::string_view message) const;
+    void report(std::string_view message) { report(err_, lineNumber_, message); }
+    static void reportNumber(ChunkedWriter& err, std::size_t number);
 
     const RowCalculator& calculator_;
     const TableOptions& options_;
@@ -162,6 +178,7 @@ private:
     std::string personHeader_;
     std::string person_;       // the last person named: a blank person cell continues it
     bool gathering_ = false;
+    unsigned countingThreads_ = 0;
     PeopleRecords people_;
     CsvRecord alternate_;
     enum class UsualRows : std::uint8_t { Undecided, Plain, Person, None } usualRows_ = UsualRows::Undecided;
@@ -186,6 +203,7 @@ struct BatchStreams {
     // A regular file is read where it is mapped, where the system allows;
     // off, it is read through its descriptor (tests compare the two).
     bool mapFiles = true;
+    unsigned countingThreads = 0;  // see BatchRun::countPeopleOn
     // Where set, given the columns the table was read by, for a writer
     // that types the output's cells by what they hold.
     TableColumns* columnsRead = nullptr;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -15,6 +16,8 @@ ChunkedWriter::ChunkedWriter(int fd, std::size_t chunkSize)
     : fd_(fd), chunkSize_(chunkSize), buffer_(chunkSize + chunkSize / 4)
 {
 }
+
+ChunkedWriter::ChunkedWriter() : fd_(-1), chunkSize_(SIZE_MAX), buffer_(64 * 1024) {}
 
 ChunkedWriter::~ChunkedWriter()
 {
@@ -32,6 +35,8 @@ void ChunkedWriter::grow(std::size_t size)
 
 void ChunkedWriter::flush()
 {
+    if (fd_ < 0)
+        return;
     std::size_t written = 0;
     while (written < used_) {
         const std::ptrdiff_t put = writeSome(fd_, buffer_.data() + written, used_ - written);

@@ -15,6 +15,9 @@ namespace srokoved::cli {
 class ChunkedWriter {
 public:
     ChunkedWriter(int fd, std::size_t chunkSize);
+    // A writer that only gathers, for text put together apart from the
+    // stream it goes to (see gathered()); it writes nowhere itself.
+    ChunkedWriter();
     ChunkedWriter(const ChunkedWriter&) = delete;
     ChunkedWriter& operator=(const ChunkedWriter&) = delete;
     ~ChunkedWriter();  // flushes what is left, ignoring errors
@@ -49,10 +52,14 @@ public:
     // Throws std::system_error on a write error.
     void flush();
 
+    // What a gathering writer holds, until clear().
+    std::string_view gathered() const { return {buffer_.data(), used_}; }
+    void clear() { used_ = 0; }
+
 private:
     void grow(std::size_t size);
 
-    int fd_;
+    int fd_;  // -1: gathering only
     std::size_t chunkSize_;
     std::vector<char> buffer_;  // its whole size is usable room
     std::size_t used_ = 0;

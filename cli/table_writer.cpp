@@ -15,12 +15,17 @@ TableWriter::TableWriter(ChunkedWriter& out, const TextForm& form)
 {
 }
 
-char* TableWriter::lineRoom(std::size_t size)
+void TableWriter::writeMarkIfPending()
 {
     if (markPending_) {
         out_.append(kUtf8ByteOrderMark);
         markPending_ = false;
     }
+}
+
+char* TableWriter::lineRoom(std::size_t size)
+{
+    writeMarkIfPending();
     line_ = out_.room(size + kLongestLineEnd);
     return line_;
 }
@@ -40,6 +45,12 @@ void TableWriter::writeLine(std::string_view text)
 {
     char* out = lineRoom(text.size());
     endLine(std::copy(text.begin(), text.end(), out));
+}
+
+void TableWriter::writeWritten(std::string_view lines)
+{
+    writeMarkIfPending();
+    out_.append(lines);
 }
 
 } // namespace srokoved::cli

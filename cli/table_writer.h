@@ -22,8 +22,13 @@ public:
     void endLine(char* end);
 
     void writeLine(std::string_view text);
+    // Lines a writer of this form without the byte order mark wrote.
+    void writeWritten(std::string_view lines);
+    const TextForm& form() const { return form_; }
 
 private:
+    void writeMarkIfPending();
+
     ChunkedWriter& out_;
     TextForm form_;
     bool markPending_;

@@ -57,12 +57,20 @@ struct Outcome {
     ExitStatus status = kExitOk;
 };
 
+// How a run reads its input and counts its people, where a test compares two ways.
+struct RunWay {
+    bool mapFiles = true;
+    std::size_t skipped = 0;  // bytes of the input before where the run starts
+    unsigned countingThreads = 0;
+    std::int64_t* offsetAfter = nullptr;  // where the input stands after the run
+};
+
 Outcome run(const CalculationSettings& settings, const TableOptions& options, std::string_view input,
-            std::size_t blockBytes, bool mapFiles = true, std::size_t skipped = 0, std::int64_t* offsetAfter = nullptr)
+            std::size_t blockBytes, const RunWay& way = {})
 {
     const RowCalculator calculator(settings);
     MemoryFile in(input);
-    ::lseek(in.fd(), static_cast<off_t>(skipped), SEEK_SET);
+    ::lseek(in.fd(), static_cast<off_t>(way.skipped), SEEK_SET);
     MemoryFile out("");
     MemoryFile err("");
     BatchStreams streams;
@@ -71,11 +79,12 @@ Outcome run(const CalculationSettings& settings, const TableOptions& options, st
     streams.errors = err.fd();
     streams.blockBytes = blockBytes;
     streams.maxRecordBytes = 4 * blockBytes;
-    streams.mapFiles = mapFiles;
+    streams.mapFiles = way.mapFiles;
+    streams.countingThreads = way.countingThreads;
     Outcome outcome;
     outcome.status = runBatch(calculator, options, streams);
-    if (offsetAfter != nullptr)
-        *offsetAfter = ::lseek(in.fd(), 0, SEEK_CUR);
+    if (way.offsetAfter != nullptr)
+        *way.offsetAfter = ::lseek(in.fd(), 0, SEEK_CUR);
     outcome.out = out.content();
     outcome.err = err.content();
     return outcome;
@@ -398,13 +407,53 @@ TEST(MappedInput, ReadsAsReadThroughTheDescriptor)
                                                     << ", blocks of " << blockBytes << ", from byte " << skipped);
                     std::int64_t readAfter = 0;
                     std::int64_t mappedAfter = 0;
-                    const Outcome read = run(settings, *options, inputs[i], blockBytes, false, skipped, &readAfter);
-                    const Outcome mapped = run(settings, *options, inputs[i], blockBytes, true, skipped, &mappedAfter);
+                    const Outcome read = run(settings, *options, inputs[i], blockBytes,
+                                             {.mapFiles = false, .skipped = skipped, .offsetAfter = &readAfter});
+                    const Outcome mapped = run(settings, *options, inputs[i], blockBytes,
+                                               {.mapFiles = true, .skipped = skipped, .offsetAfter = &mappedAfter});
                     EXPECT_EQ(mapped.out, read.out);
                     EXPECT_EQ(mapped.err, read.err);
                     EXPECT_EQ(mapped.status, read.status);
                     EXPECT_EQ(mappedAfter, readAfter);
                 }
+}
+
+// A table of more people than one thread counts: their lines and warnings
+// come out as one thread writes them, whatever thread counted them. Some
+// people's periods overlap, one person's period is too long to count, the
+// names need quoting in messages, and the output keeps a byte order mark.
+TEST(ManyPeople, CountedOnSeveralThreadsAsOnOne)
+{
+    std::string table = std::string(kUtf8ByteOrderMark) + "ФИО;Начало;Конец;Коэф.\n";
+    constexpr int kPeople = 12'345;
+    for (int row = 0; row < 2 * kPeople; ++row) {
+        const int person = row % kPeople;
+        table += "\"Сотрудник \"\"" + std::to_string(person) + "\"\"\";";
+        if (row == kPeople + 11'111)
+            table += "0001-01-01;9999-12-31;99999999\n";
+        else if (row < kPeople)
+            table += "2001-01-01;2005-06-30;\n";
+        else
+            table += person % 3 == 0 ? "2004-01-01;2008-01-01;1,5\n" : "2006-01-01;2007-02-03;\n";
+    }
+    const CalculationSettings settings{.locale = RegionalSettings{}, .currentYear = 2025, .today = CivilDate{2025, 6, 1}};
+    TableOptions summary;
+    summary.summary = true;
+    TableOptions total;
+    total.withTotal = true;
+    TableOptions merged = summary;
+    merged.mergeOverlaps = true;
+    for (const TableOptions& options : {summary, total, merged}) {
+        SCOPED_TRACE(options.summary ? (options.mergeOverlaps ? "summary, overlaps merged" : "summary") : "total");
+        const Outcome one = run(settings, options, table, 1 << 16, {.countingThreads = 1});
+        EXPECT_NE(one.err, "");
+        for (const unsigned threads : {2U, 3U}) {
+            const Outcome several = run(settings, options, table, 1 << 16, {.countingThreads = threads});
+            EXPECT_EQ(several.out, one.out);
+            EXPECT_EQ(several.err, one.err);
+            EXPECT_EQ(several.status, one.status);
+        }
+    }
 }
 
 } // namespace
