@@ -746,8 +746,12 @@ constexpr std::size_t kPeopleForThreads = 10'000;
 constexpr std::size_t kPeoplePerPiece = 2'048;
 constexpr unsigned kMostThreads = 4;
 
+// Storage one thread writes to all the time: each on cache lines of its
+// own, or the threads would stall each other on lines they do not share.
+inline constexpr std::size_t kCacheLine = 64;
+
 // What a piece of people wrote, kept until it is its turn to go out.
-struct PeoplePiece {
+struct alignas(kCacheLine) PeoplePiece {
     ChunkedWriter lines;
     ChunkedWriter warnings;
     bool failed = false;
@@ -773,7 +777,10 @@ void BatchRun::writePeople()
     // written in its turn, so the output is the same as one thread's.
     TextForm pieceForm = out_.form();
     pieceForm.byteOrderMark = false;  // written already, or by out_
-    std::vector<PersonWork> work(threads);
+    struct alignas(kCacheLine) Worker {
+        PersonWork work;
+    };
+    std::vector<Worker> workers(threads);
     std::vector<PeoplePiece> pieces(2 * threads);
     runInOrder(
         (records + kPeoplePerPiece - 1) / kPeoplePerPiece, threads, std::span(pieces),
@@ -782,7 +789,7 @@ void BatchRun::writePeople()
             const std::size_t end = std::min(records, (index + 1) * kPeoplePerPiece);
             piece.failed = false;
             for (std::size_t person = index * kPeoplePerPiece; person < end; ++person)
-                piece.failed = countPerson(person, work[worker], lines, piece.warnings) || piece.failed;
+                piece.failed = countPerson(person, workers[worker].work, lines, piece.warnings) || piece.failed;
         },
         [&](std::size_t, PeoplePiece& piece) {
             out_.writeWritten(piece.lines.gathered());
