@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <system_error>
+#include <thread>
 
 namespace srokoved::cli {
 
@@ -14,6 +16,41 @@ namespace {
 
 // Windows-1251 takes up to three bytes of UTF-8 per byte.
 constexpr std::size_t kMostUtf8PerByte = 3;
+
+// A file this large is looked over for its encoding on two threads.
+constexpr std::size_t kHalvesFrom = 8 << 20;
+
+// The rest of a mapped file: a large one in two halves at once, split after
+// a line feed, where no character is cut.
+void lookOver(std::string_view rest, EncodingEvidence& evidence)
+{
+    const std::size_t lineFeed = rest.size() >= kHalvesFrom ? rest.find('\n', rest.size() / 2) : std::string_view::npos;
+    if (lineFeed == std::string_view::npos) {
+        evidence.add(rest, true);
+        return;
+    }
+    const std::string_view second = rest.substr(lineFeed + 1);
+    EncodingEvidence ofSecond;
+    std::exception_ptr failure;
+    std::thread looking;
+    try {
+        looking = std::thread([&] {
+            try {
+                ofSecond.add(second, true);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        evidence.add(rest, true);  // no thread to be had: one look, as for a small file
+        return;
+    }
+    evidence.add(rest.substr(0, lineFeed + 1), false);
+    looking.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    evidence.add(ofSecond);
+}
 
 } // namespace
 
@@ -184,10 +221,7 @@ void TextSource::decideFrom(std::size_t at)
 void TextSource::restOfFileInto(EncodingEvidence& evidence)
 {
     if (file_.mapping != nullptr) {
-        const std::string_view rest(file_.bytes + fileRead_, file_.size - fileRead_);
-        for (std::size_t at = 0; at < rest.size(); at += buffer_.size())
-            evidence.add(rest.substr(at, buffer_.size()), false);
-        evidence.add({}, true);
+        lookOver({file_.bytes + fileRead_, file_.size - fileRead_}, evidence);
         return;
     }
     const std::int64_t resume = regularFileOffset(fd_);

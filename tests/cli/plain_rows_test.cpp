@@ -366,7 +366,8 @@ TEST(PersonRows, ReadAsTheTableReaderReadsThem)
 // Inputs whose reading turns on where the text ends or how it is decided:
 // nothing at all, no line end at the end, a byte order mark, Windows-1251
 // found only past the first block, a stray byte past it, records longer
-// than the block and than the limit, a quote left open to the end.
+// than the block and than the limit, a quote left open to the end; and
+// files large enough that their encoding is looked over in two halves.
 TEST(MappedInput, ReadsAsReadThroughTheDescriptor)
 {
     const std::string header = "\"ФИО\";\"Начало\";\"Конец\";\"Коэф.\"\n";
@@ -416,6 +417,24 @@ TEST(MappedInput, ReadsAsReadThroughTheDescriptor)
                     EXPECT_EQ(mapped.status, read.status);
                     EXPECT_EQ(mappedAfter, readAfter);
                 }
+    // Files large enough to be looked over in two halves at once: what
+    // decides the encoding sits in the second half, or both.
+    std::string many = header;
+    while (many.size() < (9U << 20))
+        many += rows;
+    const std::vector<std::string> large{
+        many + "Сид\xffоров;2010-01-15;2011-03-20;\n" + rows,
+        "\xd0" + many + utf8ToWindows1251("Сидоров") + ";2010-01-15;2011-03-20;\n\xd0",
+        many.substr(0, many.size() / 2) + "\xd0\n\xd1" + many.substr(many.size() / 2),
+    };
+    for (std::size_t i = 0; i < large.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "large input " << i);
+        const Outcome read = run(settings, summary, large[i], 1 << 16, {.mapFiles = false});
+        const Outcome mapped = run(settings, summary, large[i], 1 << 16, {.mapFiles = true});
+        EXPECT_EQ(mapped.out, read.out);
+        EXPECT_EQ(mapped.err, read.err);
+        EXPECT_EQ(mapped.status, read.status);
+    }
 }
 
 // A table of more people than one thread counts: their lines and warnings
