@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -42,11 +44,53 @@ void installQtTranslation(QCoreApplication& application)
         delete translation;
 }
 
+QtMessageHandler qtMessageHandler = nullptr;
+QString startingProgram;
+
+QString environmentValue(const char* name)
+{
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? QStringLiteral("не задан") : QStringLiteral("«%1»").arg(value);
+}
+
+// Where no screen can be opened, Qt ends the start with an English message
+// and an abort, which leaves a core dump. The user gets a Russian sentence
+// and exit status 1 instead; Qt's words follow as the details.
+void screenlessStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        if (qtMessageHandler)
+            qtMessageHandler(type, context, message);
+        else
+            std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(type, context, message)));
+        return;
+    }
+    const QString text =
+        QStringLiteral("%1: окно не открыть — нет доступа к графическому экрану (DISPLAY: %2, WAYLAND_DISPLAY: %3). "
+                       "Запустите программу в графическом сеансе; считать без окна можно в srokoved-cli.\n"
+                       "Подробности: %4")
+            .arg(startingProgram, environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY"), message.trimmed());
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// Watches the messages of QApplication's own construction, where a missing
+// screen is found; passes argc through for the base class.
+int& watchingTheStart(int& argc, const QString& program)
+{
+    startingProgram = program;
+    qtMessageHandler = qInstallMessageHandler(screenlessStartMessage);
+    return argc;
+}
+
 } // namespace
 
 SrokovedApplication::SrokovedApplication(int& argc, char** argv, const QString& program)
-    : QApplication(argc, argv)
+    : QApplication(watchingTheStart(argc, program), argv)
 {
+    qInstallMessageHandler(qtMessageHandler);
+
     // The names place the settings file, in ASCII as paths are; the title
     // shown to the user comes from applicationTitle().
     setOrganizationName(QStringLiteral("srokoved"));
