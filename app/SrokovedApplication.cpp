@@ -3,6 +3,7 @@
 #include "CoreErrorText.h"
 #include "DesignFont.h"
 #include "ErrorReport.h"
+#include "QtTextsSupplement.h"
 #include "srokoved_version.h"
 
 #include <QIcon>
@@ -33,7 +34,7 @@ QIcon programIcon()
 // Qt's own texts (file dialogs, print preview, standard context menus,
 // message box buttons) in Russian, whatever the user's locale: the rest of
 // the interface is Russian too. Without the translations installed they
-// stay in English.
+// stay in English, but for the few we supply ourselves.
 void installQtTranslation(QCoreApplication& application)
 {
     auto* translation = new QTranslator(&application);
@@ -42,6 +43,7 @@ void installQtTranslation(QCoreApplication& application)
         application.installTranslator(translation);
     else
         delete translation;
+    application.installTranslator(new QtTextsSupplement(&application));
 }
 
 QtMessageHandler qtMessageHandler = nullptr;
