@@ -494,14 +494,18 @@ std::size_t BatchRun::takePersonRows(std::string_view text, bool atEnd)
     std::size_t taken = 0;
     PersonRow row;
     ServicePeriod period;
+    std::string_view last;
     while (readPersonRow(text.substr(taken), atEnd, usualShape_, row) &&
            periodOf(row.start, row.end, row.coefficient, period)) {
         lineNumber_ = nextLine_++;
-        // A row with a blank person cell belongs to the person above.
-        person_.assign(row.person);
         people_.add(people_.key(row.person), period, lineNumber_);
+        last = row.person;
         taken += row.taken;
     }
+    // A row with a blank person cell belongs to the person above: the last
+    // one named here, kept once these rows' text is gone.
+    if (taken != 0)
+        person_.assign(last);
     return taken;
 }
 
