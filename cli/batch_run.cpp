@@ -797,7 +797,7 @@ void BatchRun::writePeople()
         },
         [&](std::size_t, PeoplePiece& piece) {
             out_.writeWritten(piece.lines.gathered());
-            err_.append(piece.warnings.gathered());
+            err_.appendGathered(piece.warnings.gathered());
             anyFailed_ = anyFailed_ || piece.failed;
             piece.lines.clear();
             piece.warnings.clear();

@@ -37,17 +37,31 @@ void ChunkedWriter::flush()
 {
     if (fd_ < 0)
         return;
-    std::size_t written = 0;
-    while (written < used_) {
-        const std::ptrdiff_t put = writeSome(fd_, buffer_.data() + written, used_ - written);
-        if (put >= 0) {
-            written += static_cast<std::size_t>(put);
-        } else if (errno != EINTR) {
-            used_ = 0;
-            throw std::system_error(errno, std::generic_category(), "write");
-        }
-    }
+    const std::size_t used = used_;
     used_ = 0;
+    writeAll(buffer_.data(), used);
+}
+
+void ChunkedWriter::writeAll(const char* data, std::size_t size)
+{
+    std::size_t written = 0;
+    while (written < size) {
+        const std::ptrdiff_t put = writeSome(fd_, data + written, size - written);
+        if (put >= 0)
+            written += static_cast<std::size_t>(put);
+        else if (errno != EINTR)
+            throw std::system_error(errno, std::generic_category(), "write");
+    }
+}
+
+void ChunkedWriter::appendGathered(std::string_view text)
+{
+    if (fd_ < 0 || text.size() < chunkSize_) {
+        append(text);
+        return;
+    }
+    flush();
+    writeAll(text.data(), text.size());
 }
 
 } // namespace srokoved::cli

@@ -52,12 +52,17 @@ public:
     // Throws std::system_error on a write error.
     void flush();
 
+    // Text gathered by another writer: a piece of a chunk or more goes out
+    // at once, after what is held, without being copied here first.
+    void appendGathered(std::string_view text);
+
     // What a gathering writer holds, until clear().
     std::string_view gathered() const { return {buffer_.data(), used_}; }
     void clear() { used_ = 0; }
 
 private:
     void grow(std::size_t size);
+    void writeAll(const char* data, std::size_t size);
 
     int fd_;  // -1: gathering only
     std::size_t chunkSize_;

@@ -50,7 +50,7 @@ void TableWriter::writeLine(std::string_view text)
 void TableWriter::writeWritten(std::string_view lines)
 {
     writeMarkIfPending();
-    out_.append(lines);
+    out_.appendGathered(lines);
 }
 
 } // namespace srokoved::cli
