@@ -744,10 +744,11 @@ bool BatchRun::countPerson(std::size_t person, PersonWork& work, TableWriter& ou
 namespace {
 
 // People are counted on several threads only where there are enough of
-// them to pay for starting the threads; a piece is enough people that
-// handing it over costs little beside counting them.
+// them to pay for starting the threads. A piece is enough people that
+// handing it over costs little beside counting them, and few enough that
+// what it writes stays in memory already touched.
 constexpr std::size_t kPeopleForThreads = 10'000;
-constexpr std::size_t kPeoplePerPiece = 2'048;
+constexpr std::size_t kPeoplePerPiece = 256;
 constexpr unsigned kMostThreads = 4;
 
 // Storage one thread writes to all the time: each on cache lines of its
