@@ -169,6 +169,10 @@ bool BatchRun::startsWithHeader(std::span<const std::string_view> firstRow) cons
 
 void BatchRun::lookAhead(std::span<const std::vector<std::string_view>> rows)
 {
+    if (!rows.empty() && isSummaryHeader(rows.front())) {
+        summaryGiven_ = true;
+        return;
+    }
     if (rows.empty() || startsWithHeader(rows.front()))
         return;
     // A title above the header: the header is a few rows further down.
@@ -195,6 +199,19 @@ void BatchRun::lookAhead(std::span<const std::vector<std::string_view>> rows)
 bool BatchRun::startTable(const CsvRecord& record)
 {
     started_ = true;
+    // Said once, instead of every line failing for want of dates.
+    if (summaryGiven_) {
+        startReport(err_);
+        const std::span<const std::string_view> header = record.fields();
+        std::string shown;
+        for (std::size_t i = 0; i + 1 < header.size(); ++i)
+            shown.append(trimCell(header[i])).push_back(delimiter_.value_or(';'));
+        err_.append("это сводка по сотрудникам (" + quoteForReport(shown + "…") +
+                    "), а не таблица периодов; стаж считается по таблице с датами начала и конца периодов\n");
+        stopped_ = true;
+        stoppedWith_ = kExitFailedInput;
+        return true;
+    }
     if (titleLine_ != 0) {
         startReport(err_);
         err_.append(messages::titleLinesNote(titleLine_, lineNumber_ - 1));
@@ -808,7 +825,7 @@ void BatchRun::writePeople()
 ExitStatus BatchRun::finish()
 {
     if (stopped_)
-        return kExitBadUsage;
+        return stoppedWith_;
     if (!delimiter_)
         delimiter_ = ';';
     if (options_.summary)

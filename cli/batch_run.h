@@ -154,6 +154,7 @@ private:
     std::size_t nextLine_ = 1;
     bool anyFailed_ = false;
     bool stopped_ = false;
+    ExitStatus stoppedWith_ = kExitBadUsage;
     bool twoDigitYearSaid_ = false;
 
     std::optional<char> delimiter_;
@@ -162,6 +163,7 @@ private:
     bool plainLayout_ = true;  // START;END[;COEF], 2 or 3 fields
     std::optional<TableColumns> byContent_;  // a table without a header that is not plain
     bool noDatesAhead_ = false;  // nor were its dates found, and it is wider than plain
+    bool summaryGiven_ = false;  // the table is a summary of people, not periods
     std::size_t titleRecords_ = 0;  // records of a title above the header, still to come
     std::size_t titleLine_ = 0;     // the title's first line, once one was passed over
     TableColumns columns_;

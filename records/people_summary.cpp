@@ -1,6 +1,9 @@
 #include "people_summary.h"
 
+#include "cell_reading.h"
 #include "csv_writer.h"
+
+#include <algorithm>
 
 namespace srokoved {
 
@@ -13,6 +16,9 @@ std::string SummaryLine::csvText(char delimiter) const
 }
 
 namespace {
+
+// The columns after the person's.
+constexpr std::array<std::string_view, 3> kFigureHeaders{"Периодов", "Стаж", "Дней в пересечениях"};
 
 SummaryLine lineOf(const SummaryColumns& columns, std::string_view person, std::string_view name,
                    std::string periods, std::string total, std::string days)
@@ -31,8 +37,17 @@ SummaryLine lineOf(const SummaryColumns& columns, std::string_view person, std::
 
 SummaryLine summaryHeader(const SummaryColumns& columns)
 {
-    return lineOf(columns, columns.personHeader, columns.nameHeader.value_or(std::string_view()), "Периодов",
-                  "Стаж", "Дней в пересечениях");
+    return lineOf(columns, columns.personHeader, columns.nameHeader.value_or(std::string_view()),
+                  std::string(kFigureHeaders[0]), std::string(kFigureHeaders[1]), std::string(kFigureHeaders[2]));
+}
+
+bool isSummaryHeader(std::span<const std::string_view> cells)
+{
+    if (cells.size() != 4 && cells.size() != 5)
+        return false;
+    const std::span<const std::string_view> figures = cells.last(kFigureHeaders.size());
+    return std::equal(figures.begin(), figures.end(), kFigureHeaders.begin(),
+                      [](std::string_view cell, std::string_view header) { return trimCell(cell) == header; });
 }
 
 SummaryLine summaryLine(const SummaryColumns& columns, const PersonFigures& figures)

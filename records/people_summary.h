@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,9 @@ struct SummaryLine {
 };
 
 SummaryLine summaryHeader(const SummaryColumns& columns);
+// Whether a table's first row is such a header: a table of people's totals,
+// not of periods, as when a summary is given back as input.
+bool isSummaryHeader(std::span<const std::string_view> cells);
 SummaryLine summaryLine(const SummaryColumns& columns, const PersonFigures& figures);
 
 } // namespace srokoved

@@ -118,6 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "@: строка 3: байт 0xFF после «Петр» не является частью текста UTF-8, а файл в остальном в UTF-8; "
                   "строка оставлена без расчёта (если таблица в Windows-1251, укажите --encoding cp1251)\n",
                   1},
+        // Our own summary given back: one message, not a failure a line.
+        TableCase{"OwnSummaryGivenBack", kRussian, {"--total"}, "expected/hr_export_summary.csv", "nothing.csv",
+                  "@: это сводка по сотрудникам («Таб. №;ФИО;Периодов;Стаж;…»), а не таблица периодов; стаж "
+                  "считается по таблице с датами начала и конца периодов\n",
+                  1},
+        TableCase{"OwnWindows1251SummaryGivenBack", kRussian, {"--summary"},
+                  "expected/1251_inclusive_merged_summary.csv", "nothing.csv",
+                  "@: это сводка по сотрудникам («Табельный номер;Сотрудник;Периодов;Стаж;…»), а не таблица "
+                  "периодов; стаж считается по таблице с датами начала и конца периодов\n",
+                  1},
         TableCase{"CommaTableWithASemicolonInAHeading", kRussian, {"-i", "--total"}, "comma_semicolon_in_heading.csv",
                   "comma_semicolon_in_heading_inclusive_total.csv", "", 0},
         // An HR office's export: its own headings, ДД.ММ.ГГ years, a time
