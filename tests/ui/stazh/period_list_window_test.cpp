@@ -952,27 +952,34 @@ private slots:
 
     // A row holding a byte its file's encoding does not explain is not
     // counted, as the command line does not count it, and for the reason it
-    // gives; its text is kept, and once the user edits it the row counts.
+    // gives; its text is kept, the status line names the file's line, and
+    // once the user edits it the row counts.
     void misencodedRowFailsUntilEdited_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("said");
         QTest::newRow("a byte that is not UTF-8")
             << QByteArray("Начало;Конец;Примечание\n01.09.2005;31.08.2010;Школа № 5\n"
                           "01.09.2010;31.08.2011;завод\xFF\n")
             << QStringLiteral("Байт 0xFF после «…010;31.08.2011;завод» не является частью текста UTF-8, а файл в "
-                              "остальном в UTF-8");
+                              "остальном в UTF-8")
+            << QStringLiteral("Строка 3 файла: байт 0xFF не является частью текста UTF-8, а файл в остальном в UTF-8; "
+                              "он показан знаком «\uFFFD»");
         QTest::newRow("a line of UTF-8 in Windows-1251")
             << QByteArray("\xCD\xE0\xF7\xE0\xEB\xEE;\xCA\xEE\xED\xE5\xF6;\xCF\xF0\xE8\xEC\xE5\xF7\xE0\xED\xE8\xE5\n"
                           "01.09.2005;31.08.2010;\xD8\xEA\xEE\xEB\xE0 \xB9 5, \xE7\xE0\xE2\xF3\xF7\n"
                           "01.09.2010;31.08.2011;ИП\n")
-            << QStringLiteral("Текст после «….09.2010;31.08.2011;» — в UTF-8, а файл в целом в Windows-1251");
+            << QStringLiteral("Текст после «….09.2010;31.08.2011;» — в UTF-8, а файл в целом в Windows-1251")
+            << QStringLiteral("Строка 3 файла: текст в UTF-8, а файл в целом в Windows-1251; буквы этой строки могут "
+                              "быть искажены");
     }
 
     void misencodedRowFailsUntilEdited()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
+        QFETCH(QString, said);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("таблица.csv"));
         QFile file(path);
@@ -989,6 +996,7 @@ private slots:
         QCOMPARE(note.data(Qt::AccessibleDescriptionRole).toString(), reason + QStringLiteral(" — строка не учтена"));
         QCOMPARE(toolTip(*window, 1), reason + QStringLiteral(" — строка не учтена"));
         QCOMPARE(totalShown(*window), QStringLiteral("05л00м00д"));
+        QCOMPARE(control<QStatusBar>(*window, "statusLine")->currentMessage(), said);
 
         const ToolRun run = runCommandLine(kWindowRules + QStringList{QStringLiteral("--total"), path});
         QVERIFY2(run.err.contains(QStringLiteral("строка 3: ") + reason.left(1).toLower() + reason.mid(1) +
