@@ -67,9 +67,10 @@ MappedFile mapRestOfFile(int fd)
     if (offset < 0 || offset >= status.st_size)
         return {};
     const auto size = static_cast<std::size_t>(status.st_size);
-    // Mapped from the start, where a mapping must begin; the page tables
-    // filled at once, which costs less than a fault every few pages.
-    void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    // Mapped from the start, where a mapping must begin. Its pages come in
+    // as they are read, so a file larger than memory is read as it would be
+    // through the descriptor.
+    void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
     if (mapping == MAP_FAILED)
         return {};
     return {static_cast<const char*>(mapping) + offset, size - static_cast<std::size_t>(offset), mapping, size};
