@@ -54,6 +54,10 @@ struct MappedFile {
 };
 MappedFile mapRestOfFile(int fd);
 void unmapFile(const MappedFile& file);
+// Gives back the memory of the mapped pages that lie in [from, to) (offsets
+// in file.bytes) and of the page `from` falls in; read again, they come
+// back from the file. A table read once is so never held whole.
+void releaseMappedPages(const MappedFile& file, std::size_t from, std::size_t to);
 
 // Whether the descriptor is a terminal (a console on Windows).
 bool isTerminal(int fd);

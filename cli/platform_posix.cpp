@@ -82,6 +82,15 @@ void unmapFile(const MappedFile& file)
         ::munmap(file.mapping, file.mappingSize);
 }
 
+void releaseMappedPages(const MappedFile& file, std::size_t from, std::size_t to)
+{
+    static const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(file.bytes + from) / pageSize * pageSize;
+    const auto end = reinterpret_cast<std::uintptr_t>(file.bytes + to) / pageSize * pageSize;
+    if (start < end)
+        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}
+
 bool isTerminal(int fd)
 {
     return ::isatty(fd) == 1;

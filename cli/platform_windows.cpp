@@ -122,6 +122,8 @@ MappedFile mapRestOfFile(int)
 
 void unmapFile(const MappedFile&) {}
 
+void releaseMappedPages(const MappedFile&, std::size_t, std::size_t) {}
+
 bool isTerminal(int fd)
 {
     return isConsole(fd);

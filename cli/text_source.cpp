@@ -19,33 +19,49 @@ constexpr std::size_t kMostUtf8PerByte = 3;
 
 // A file this large is looked over for its encoding on two threads.
 constexpr std::size_t kHalvesFrom = 8 << 20;
+// Mapped text looked over is given back this much at a time.
+constexpr std::size_t kLookedAtOnce = 256 << 10;
 
-// The rest of a mapped file: a large one in two halves at once, split after
-// a line feed, where no character is cut.
-void lookOver(std::string_view rest, EncodingEvidence& evidence)
+// Bytes [from, to) of a mapped file into `evidence`; `last`: they end it.
+void lookOverPart(const MappedFile& file, std::size_t from, std::size_t to, bool last, EncodingEvidence& evidence)
 {
+    for (std::size_t at = from; at < to; at += kLookedAtOnce) {
+        const std::size_t end = std::min(to, at + kLookedAtOnce);
+        evidence.add({file.bytes + at, end - at}, false);
+        releaseMappedPages(file, at, end);
+    }
+    if (last)
+        evidence.add({}, true);
+}
+
+// A mapped file from `from` to its end: a large one in two halves at once,
+// split after a line feed, where no character is cut.
+void lookOver(const MappedFile& file, std::size_t from, EncodingEvidence& evidence)
+{
+    const std::string_view rest(file.bytes + from, file.size - from);
     const std::size_t lineFeed = rest.size() >= kHalvesFrom ? rest.find('\n', rest.size() / 2) : std::string_view::npos;
     if (lineFeed == std::string_view::npos) {
-        evidence.add(rest, true);
+        lookOverPart(file, from, file.size, true, evidence);
         return;
     }
-    const std::string_view second = rest.substr(lineFeed + 1);
+    const std::size_t split = from + lineFeed + 1;
     EncodingEvidence ofSecond;
     std::exception_ptr failure;
     std::thread looking;
     try {
         looking = std::thread([&] {
             try {
-                ofSecond.add(second, true);
+                lookOverPart(file, split, file.size, true, ofSecond);
             } catch (...) {
                 failure = std::current_exception();
             }
         });
     } catch (const std::system_error&) {
-        evidence.add(rest, true);  // no thread to be had: one look, as for a small file
+        // No thread to be had: one look, as for a small file.
+        lookOverPart(file, from, file.size, true, evidence);
         return;
     }
-    evidence.add(rest.substr(0, lineFeed + 1), false);
+    lookOverPart(file, from, split, false, evidence);
     looking.join();
     if (failure)
         std::rethrow_exception(failure);
@@ -83,6 +99,8 @@ void TextSource::compact()
         return;
     if (inMapping_ != nullptr) {
         inMapping_ += begin_;
+        releaseMappedPages(file_, released_, static_cast<std::size_t>(inMapping_ - file_.bytes));
+        released_ = static_cast<std::size_t>(inMapping_ - file_.bytes);
         end_ -= begin_;
         checked_ = checked_ > begin_ ? checked_ - begin_ : 0;
         base_ += begin_;
@@ -221,7 +239,7 @@ void TextSource::decideFrom(std::size_t at)
 void TextSource::restOfFileInto(EncodingEvidence& evidence)
 {
     if (file_.mapping != nullptr) {
-        lookOver({file_.bytes + fileRead_, file_.size - fileRead_}, evidence);
+        lookOver(file_, fileRead_, evidence);
         return;
     }
     const std::int64_t resume = regularFileOffset(fd_);

@@ -96,6 +96,7 @@ private:
     int fd_;
     MappedFile file_;
     std::size_t fileRead_ = 0;  // bytes of file_ handed out so far
+    std::size_t released_ = 0;  // bytes of file_ taken and given back
     // Where the text starts in file_ once it is read from there in place;
     // buffer_ then only gives the block's size.
     const char* inMapping_ = nullptr;
