@@ -62,7 +62,8 @@ public:
     // they come: a plain table's lines (see readPlainRow), or a summary's
     // rows of a person and a period (see readPersonRow); the bytes taken,
     // 0 when the first row is another or the run reads every row in full.
-    std::size_t takeUsualRows(std::string_view text, bool atEnd);
+    // lasting: the text stays where it is until finish().
+    std::size_t takeUsualRows(std::string_view text, bool atEnd, bool lasting);
     // A workbook row, its cells as text in `record`; `dates` holds the date
     // of each date cell by column. rowNumber: the row's own, from 1.
     void processSheetRow(const CsvRecord& record, std::span<const std::optional<CivilDate>> dates,
@@ -108,7 +109,7 @@ private:
     bool takesPlainRows() const;
     bool takesPersonRows() const;
     std::size_t takePlainRows(std::string_view text, bool atEnd);
-    std::size_t takePersonRows(std::string_view text, bool atEnd);
+    std::size_t takePersonRows(std::string_view text, bool atEnd, bool lasting);
     bool readNewCoefficient(std::string_view text, double& value);
     bool periodOf(const CivilDate& start, const CivilDate& end, std::string_view coefficient, ServicePeriod& period);
     void sayColumnsFound();

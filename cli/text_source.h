@@ -66,6 +66,9 @@ public:
     bool fill();
     bool atEnd() const { return atEnd_; }
     bool full() const { return begin_ == 0 && buffer_.size() - end_ < smallestRead(); }
+    // Whether text() stays where it is, taken or not, as long as this
+    // source lasts: the text of a mapped file.
+    bool textLasts() const { return inMapping_ != nullptr; }
 
     // Known once the first fill() has returned: the form of the input, how
     // its encoding was chosen, and what its first bytes look like.
