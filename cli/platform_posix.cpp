@@ -1,6 +1,8 @@
 #include "platform.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -64,7 +66,9 @@ MappedFile mapRestOfFile(int fd)
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
         return {};
     const off_t offset = ::lseek(fd, 0, SEEK_CUR);
-    if (offset < 0 || offset >= status.st_size)
+    // A file beyond what the address space can map is read instead.
+    if (offset < 0 || offset >= status.st_size ||
+        static_cast<std::uintmax_t>(status.st_size) > std::numeric_limits<std::size_t>::max() / 2)
         return {};
     const auto size = static_cast<std::size_t>(status.st_size);
     // Mapped from the start, where a mapping must begin. Its pages come in
