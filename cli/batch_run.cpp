@@ -440,7 +440,7 @@ bool BatchRun::takesPersonRows() const
            (delimiter == ';' || delimiter == ',' || delimiter == '\t');
 }
 
-std::size_t BatchRun::takeUsualRows(std::string_view text, bool atEnd, bool lasting)
+std::size_t BatchRun::takeUsualRows(std::string_view text, bool atEnd)
 {
     if (usualRows_ == UsualRows::Undecided) {
         if (!started_ || stopped_)
@@ -455,7 +455,7 @@ std::size_t BatchRun::takeUsualRows(std::string_view text, bool atEnd, bool last
     case UsualRows::Plain:
         return takePlainRows(text, atEnd);
     case UsualRows::Person:
-        return takePersonRows(text, atEnd, lasting);
+        return takePersonRows(text, atEnd);
     default:
         return 0;
     }
@@ -506,7 +506,7 @@ std::size_t BatchRun::takePlainRows(std::string_view text, bool atEnd)
 
 // A summary counts each person's periods together at the end, as the
 // table reader's path gathers them.
-std::size_t BatchRun::takePersonRows(std::string_view text, bool atEnd, bool lasting)
+std::size_t BatchRun::takePersonRows(std::string_view text, bool atEnd)
 {
     std::size_t taken = 0;
     PersonRow row;
@@ -515,10 +515,7 @@ std::size_t BatchRun::takePersonRows(std::string_view text, bool atEnd, bool las
     while (readPersonRow(text.substr(taken), atEnd, usualShape_, row) &&
            periodOf(row.start, row.end, row.coefficient, period)) {
         lineNumber_ = nextLine_++;
-        if (lasting)
-            people_.addLasting(people_.key(row.person), period, lineNumber_);
-        else
-            people_.add(people_.key(row.person), period, lineNumber_);
+        people_.add(people_.key(row.person), period, lineNumber_);
         last = row.person;
         taken += row.taken;
     }
@@ -852,7 +849,6 @@ public:
     bool fill() { return !replaying_ && source_.fill(); }
     bool atEnd() const { return replaying_ || source_.atEnd(); }
     bool full() const { return !replaying_ && source_.full(); }
-    bool textLasts() const { return !replaying_ && source_.textLasts(); }
 
     std::optional<StrayByte> strayIn(std::size_t size) const
     {
@@ -948,7 +944,7 @@ ExitStatus runBatch(const RowCalculator& calculator, const TableOptions& options
 {
     ChunkedWriter out(streams.output, streams.outputChunk);
     ChunkedWriter err(streams.errors, streams.errorChunk);
-    TextSource source(streams.input, streams.blockBytes, options.encoding, streams.mapFiles, [&] {
+    TextSource source(streams.input, streams.blockBytes, options.encoding, [&] {
         out.flush();
         err.flush();
     });
@@ -985,7 +981,7 @@ ExitStatus runBatch(const RowCalculator& calculator, const TableOptions& options
         // report: the usual rows are taken only up to its row.
         const std::optional<StrayByte> stray = input.strayIn(text.size());
         const std::string_view clean = stray ? text.substr(0, stray->offset) : text;
-        if (const std::size_t taken = run.takeUsualRows(clean, !stray && input.atEnd(), input.textLasts())) {
+        if (const std::size_t taken = run.takeUsualRows(clean, !stray && input.atEnd())) {
             input.take(taken);
             continue;
         }

@@ -62,8 +62,7 @@ public:
     // they come: a plain table's lines (see readPlainRow), or a summary's
     // rows of a person and a period (see readPersonRow); the bytes taken,
     // 0 when the first row is another or the run reads every row in full.
-    // lasting: the text stays where it is until finish().
-    std::size_t takeUsualRows(std::string_view text, bool atEnd, bool lasting);
+    std::size_t takeUsualRows(std::string_view text, bool atEnd);
     // A workbook row, its cells as text in `record`; `dates` holds the date
     // of each date cell by column. rowNumber: the row's own, from 1.
     void processSheetRow(const CsvRecord& record, std::span<const std::optional<CivilDate>> dates,
@@ -109,7 +108,7 @@ private:
     bool takesPlainRows() const;
     bool takesPersonRows() const;
     std::size_t takePlainRows(std::string_view text, bool atEnd);
-    std::size_t takePersonRows(std::string_view text, bool atEnd, bool lasting);
+    std::size_t takePersonRows(std::string_view text, bool atEnd);
     bool readNewCoefficient(std::string_view text, double& value);
     bool periodOf(const CivilDate& start, const CivilDate& end, std::string_view coefficient, ServicePeriod& period);
     void sayColumnsFound();
@@ -203,9 +202,6 @@ struct BatchStreams {
     std::size_t maxRecordBytes = 4 * 1024 * 1024;
     std::size_t outputChunk = 64 * 1024;
     std::size_t errorChunk = 4 * 1024;
-    // A regular file is read where it is mapped, where the system allows;
-    // off, it is read through its descriptor (tests compare the two).
-    bool mapFiles = true;
     unsigned countingThreads = 0;  // see BatchRun::countPeopleOn
     // Where set, given the columns the table was read by, for a writer
     // that types the output's cells by what they hold.

@@ -110,20 +110,15 @@ const PeopleRecords::Entry& PeopleRecords::entry(std::uint32_t index) const
 
 void PeopleRecords::add(const PersonKey& person, const ServicePeriod& period, std::size_t line)
 {
-    queue(person, false, &period, line);
-}
-
-void PeopleRecords::addLasting(const PersonKey& person, const ServicePeriod& period, std::size_t line)
-{
-    queue(person, true, &period, line);
+    queue(person, &period, line);
 }
 
 void PeopleRecords::mention(const PersonKey& person)
 {
-    queue(person, false, nullptr, 0);
+    queue(person, nullptr, 0);
 }
 
-void PeopleRecords::queue(const PersonKey& person, bool lasting, const ServicePeriod* period, std::size_t line)
+void PeopleRecords::queue(const PersonKey& person, const ServicePeriod* period, std::size_t line)
 {
     if (pendingCount_ == kRowsAhead) {
         take(pending_[pendingFirst_]);
@@ -131,12 +126,7 @@ void PeopleRecords::queue(const PersonKey& person, bool lasting, const ServicePe
         --pendingCount_;
     }
     Pending& row = pending_[(pendingFirst_ + pendingCount_++) % kRowsAhead];
-    if (lasting) {
-        row.name = person.name;
-    } else {
-        row.copy.assign(person.name);
-        row.name = row.copy;
-    }
+    row.name.assign(person.name);
     row.hash = person.hash;
     row.counted = period != nullptr;
     if (period != nullptr)

@@ -28,9 +28,6 @@ public:
     // memory: rows of a table name people in no useful order.
     PersonKey key(std::string_view person) const;
     void add(const PersonKey& person, const ServicePeriod& period, std::size_t line);
-    // The same for a name whose text stays where it is until
-    // groupByPerson(), such as a mapped file's: it is not copied.
-    void addLasting(const PersonKey& person, const ServicePeriod& period, std::size_t line);
     // A person named by a row that could not be counted: listed all the same.
     void mention(const PersonKey& person);
 
@@ -83,8 +80,7 @@ private:
     // rows overlap instead of each row waiting for its own. Rows are
     // taken in order, so people keep the order they first appear in.
     struct Pending {
-        std::string_view name;
-        std::string copy;  // of a name whose row's text is gone by the time it is looked up
+        std::string name;  // the row's text is gone by the time it is looked up
         std::uint32_t hash = 0;
         bool counted = false;  // a period to keep, not a mention
         ServicePeriod period;
@@ -92,7 +88,7 @@ private:
     };
     static constexpr std::size_t kRowsAhead = 8;
 
-    void queue(const PersonKey& person, bool lasting, const ServicePeriod* period, std::size_t line);
+    void queue(const PersonKey& person, const ServicePeriod* period, std::size_t line);
     void take(const Pending& row);
     std::uint32_t indexOf(const PersonKey& person);
     static std::uint32_t hashOf(std::string_view person);

@@ -41,24 +41,6 @@ void closeFile(int fd);
 std::int64_t regularFileOffset(int fd);
 bool seekFile(int fd, std::int64_t offset);
 
-// A regular file's bytes from where its descriptor stands to its end, mapped
-// read-only so that a large table is read without copying it. Empty where
-// the file cannot be mapped (not a regular file, nothing left in it, or a
-// system where the program reads files instead); the caller reads then.
-// The file must not shrink while mapped.
-struct MappedFile {
-    const char* bytes = nullptr;
-    std::size_t size = 0;
-    void* mapping = nullptr;
-    std::size_t mappingSize = 0;
-};
-MappedFile mapRestOfFile(int fd);
-void unmapFile(const MappedFile& file);
-// Gives back the memory of the mapped pages that lie in [from, to) (offsets
-// in file.bytes) and of the page `from` falls in; read again, they come
-// back from the file. A table read once is so never held whole.
-void releaseMappedPages(const MappedFile& file, std::size_t from, std::size_t to);
-
 // Whether the descriptor is a terminal (a console on Windows).
 bool isTerminal(int fd);
 

@@ -1,8 +1,6 @@
 #include "platform.h"
 
-#include <cstdint>
 #include <cstdlib>
-#include <limits>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -58,41 +56,6 @@ std::int64_t regularFileOffset(int fd)
 bool seekFile(int fd, std::int64_t offset)
 {
     return ::lseek(fd, offset, SEEK_SET) == offset;
-}
-
-MappedFile mapRestOfFile(int fd)
-{
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return {};
-    const off_t offset = ::lseek(fd, 0, SEEK_CUR);
-    // A file beyond what the address space can map is read instead.
-    if (offset < 0 || offset >= status.st_size ||
-        static_cast<std::uintmax_t>(status.st_size) > std::numeric_limits<std::size_t>::max() / 2)
-        return {};
-    const auto size = static_cast<std::size_t>(status.st_size);
-    // Mapped from the start, where a mapping must begin. Its pages come in
-    // as they are read, so a file larger than memory is read as it would be
-    // through the descriptor.
-    void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (mapping == MAP_FAILED)
-        return {};
-    return {static_cast<const char*>(mapping) + offset, size - static_cast<std::size_t>(offset), mapping, size};
-}
-
-void unmapFile(const MappedFile& file)
-{
-    if (file.mapping != nullptr)
-        ::munmap(file.mapping, file.mappingSize);
-}
-
-void releaseMappedPages(const MappedFile& file, std::size_t from, std::size_t to)
-{
-    static const auto pageSize = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(file.bytes + from) / pageSize * pageSize;
-    const auto end = reinterpret_cast<std::uintptr_t>(file.bytes + to) / pageSize * pageSize;
-    if (start < end)
-        ::madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
 }
 
 bool isTerminal(int fd)

@@ -114,16 +114,6 @@ bool seekFile(int fd, std::int64_t offset)
     return _lseeki64(fd, offset, SEEK_SET) == offset;
 }
 
-// Tables are read through the descriptor here.
-MappedFile mapRestOfFile(int)
-{
-    return {};
-}
-
-void unmapFile(const MappedFile&) {}
-
-void releaseMappedPages(const MappedFile&, std::size_t, std::size_t) {}
-
 bool isTerminal(int fd)
 {
     return isConsole(fd);

@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <exception>
 #include <system_error>
-#include <thread>
 
 namespace srokoved::cli {
 
@@ -17,74 +15,12 @@ namespace {
 // Windows-1251 takes up to three bytes of UTF-8 per byte.
 constexpr std::size_t kMostUtf8PerByte = 3;
 
-// A file this large is looked over for its encoding on two threads.
-constexpr std::size_t kHalvesFrom = 8 << 20;
-// Mapped text looked over is given back this much at a time.
-constexpr std::size_t kLookedAtOnce = 256 << 10;
-
-// Bytes [from, to) of a mapped file into `evidence`; `last`: they end it.
-void lookOverPart(const MappedFile& file, std::size_t from, std::size_t to, bool last, EncodingEvidence& evidence)
-{
-    for (std::size_t at = from; at < to; at += kLookedAtOnce) {
-        const std::size_t end = std::min(to, at + kLookedAtOnce);
-        evidence.add({file.bytes + at, end - at}, false);
-        releaseMappedPages(file, at, end);
-    }
-    if (last)
-        evidence.add({}, true);
-}
-
-// A mapped file from `from` to its end: a large one in two halves at once,
-// split after a line feed, where no character is cut.
-void lookOver(const MappedFile& file, std::size_t from, EncodingEvidence& evidence)
-{
-    const std::string_view rest(file.bytes + from, file.size - from);
-    const std::size_t lineFeed = rest.size() >= kHalvesFrom ? rest.find('\n', rest.size() / 2) : std::string_view::npos;
-    if (lineFeed == std::string_view::npos) {
-        lookOverPart(file, from, file.size, true, evidence);
-        return;
-    }
-    const std::size_t split = from + lineFeed + 1;
-    EncodingEvidence ofSecond;
-    std::exception_ptr failure;
-    std::thread looking;
-    try {
-        looking = std::thread([&] {
-            try {
-                lookOverPart(file, split, file.size, true, ofSecond);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: one look, as for a small file.
-        lookOverPart(file, from, file.size, true, evidence);
-        return;
-    }
-    lookOverPart(file, from, split, false, evidence);
-    looking.join();
-    if (failure)
-        std::rethrow_exception(failure);
-    evidence.add(ofSecond);
-}
-
 } // namespace
 
-TextSource::TextSource(int fd, std::size_t blockSize, std::optional<TextEncoding> encoding, bool mapFile,
+TextSource::TextSource(int fd, std::size_t blockSize, std::optional<TextEncoding> encoding,
                        std::function<void()> beforeWait)
-    : fd_(fd), file_(mapFile ? mapRestOfFile(fd) : MappedFile{}), buffer_(blockSize), givenEncoding_(encoding), beforeWait_(std::move(beforeWait))
+    : fd_(fd), buffer_(blockSize), givenEncoding_(encoding), beforeWait_(std::move(beforeWait))
 {
-}
-
-TextSource::~TextSource()
-{
-    if (file_.mapping == nullptr)
-        return;
-    // The descriptor is left where reading it would have left it.
-    const std::int64_t at = regularFileOffset(fd_);
-    if (at >= 0)
-        seekFile(fd_, at + static_cast<std::int64_t>(fileRead_));
-    unmapFile(file_);
 }
 
 // The room one more input byte may need once decoded.
@@ -97,16 +33,6 @@ void TextSource::compact()
 {
     if (begin_ == 0)
         return;
-    if (inMapping_ != nullptr) {
-        inMapping_ += begin_;
-        releaseMappedPages(file_, released_, static_cast<std::size_t>(inMapping_ - file_.bytes));
-        released_ = static_cast<std::size_t>(inMapping_ - file_.bytes);
-        end_ -= begin_;
-        checked_ = checked_ > begin_ ? checked_ - begin_ : 0;
-        base_ += begin_;
-        begin_ = 0;
-        return;
-    }
     std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
     end_ -= begin_;
     checked_ = checked_ > begin_ ? checked_ - begin_ : 0;
@@ -118,13 +44,6 @@ std::size_t TextSource::readSome(char* into, std::size_t room)
 {
     if (beforeWait_)
         beforeWait_();
-    if (file_.mapping != nullptr) {
-        // As much as a read of a regular file gives.
-        const std::size_t got = std::min(room, file_.size - fileRead_);
-        std::memcpy(into, file_.bytes + fileRead_, got);
-        fileRead_ += got;
-        return got;
-    }
     while (true) {
         const std::ptrdiff_t got = cli::readSome(fd_, into, room);
         if (got >= 0)
@@ -169,7 +88,6 @@ void TextSource::settleForm()
     } else if (regularFile && !form_.byteOrderMark) {
         decideFrom(begin_);
         formSettled_ = true;
-        startReadingInPlace();
         if (form_.encoding == TextEncoding::Utf8 && checkStrays_)
             noteUtf8Strays();
         return;
@@ -185,27 +103,8 @@ void TextSource::settleForm()
         begin_ = end_ = 0;
         decodeRaw(std::min(raw_.size(), buffer_.size() / kMostUtf8PerByte));
     } else {
-        startReadingInPlace();
         afterUtf8Read();
     }
-}
-
-// The text of a mapped UTF-8 file is read where it lies from now on: what
-// was read into the block so far is the file's first bytes, as they are.
-void TextSource::startReadingInPlace()
-{
-    if (file_.mapping != nullptr && form_.encoding == TextEncoding::Utf8)
-        inMapping_ = file_.bytes + base_;
-}
-
-// Up to `room` more bytes of the mapped file, as a read would give them.
-std::size_t TextSource::readInPlace(std::size_t room)
-{
-    if (beforeWait_)
-        beforeWait_();
-    const std::size_t got = std::min(room, file_.size - fileRead_);
-    fileRead_ += got;
-    return got;
 }
 
 // Text just read in a UTF-8 input: bytes that contradict it are noted.
@@ -238,10 +137,6 @@ void TextSource::decideFrom(std::size_t at)
 // The file's bytes not read yet, looked over without moving on in it.
 void TextSource::restOfFileInto(EncodingEvidence& evidence)
 {
-    if (file_.mapping != nullptr) {
-        lookOver(file_, fileRead_, evidence);
-        return;
-    }
     const std::int64_t resume = regularFileOffset(fd_);
     std::vector<char> block(buffer_.size());
     while (true) {
@@ -281,7 +176,7 @@ void TextSource::decodeRaw(std::size_t size)
 void TextSource::noteUtf8Strays()
 {
     checked_ = std::max(checked_, begin_);
-    const std::string_view unchecked(data() + checked_, end_ - checked_);
+    const std::string_view unchecked(buffer_.data() + checked_, end_ - checked_);
     const std::string_view whole = unchecked.substr(0, atEnd_ ? unchecked.size() : withoutCutCharacter(unchecked));
     std::size_t at = 0;
     while (at < whole.size()) {
@@ -320,8 +215,7 @@ bool TextSource::fill()
     if (full() || atEnd_)
         return false;
     if (form_.encoding == TextEncoding::Utf8) {
-        const std::size_t room = buffer_.size() - end_;
-        const std::size_t got = inMapping_ != nullptr ? readInPlace(room) : readSome(buffer_.data() + end_, room);
+        const std::size_t got = readSome(buffer_.data() + end_, buffer_.size() - end_);
         atEnd_ = got == 0;
         end_ += got;
         afterUtf8Read();

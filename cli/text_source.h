@@ -5,11 +5,8 @@
 // on its first block. Bytes that contradict the decision are noted, one a
 // line, for the run to fail their rows. A Windows-1251 input is decoded block by block; the byte order mark
 // is dropped. The caller takes whole records off the front of text().
-// A regular file in UTF-8 is mapped where the system allows and its text
-// handed out from the mapping, block by block as it would be read.
 
 #include "file_kind.h"
-#include "platform.h"
 #include "text_encoding.h"
 
 #include <cstddef>
@@ -40,17 +37,13 @@ struct StrayByte {
 class TextSource {
 public:
     // blockSize: the most text held at once.
-    // mapFile: a regular file is mapped where the system allows.
     // beforeWait runs before every read that may block, so output that is
     // still buffered can go out first (someone may be typing the lines).
-    TextSource(int fd, std::size_t blockSize, std::optional<TextEncoding> encoding, bool mapFile,
+    TextSource(int fd, std::size_t blockSize, std::optional<TextEncoding> encoding,
                std::function<void()> beforeWait);
-    ~TextSource();
-    TextSource(const TextSource&) = delete;
-    TextSource& operator=(const TextSource&) = delete;
 
     // The text read and not yet taken; valid until take() or fill().
-    std::string_view text() const { return {data() + begin_, end_ - begin_}; }
+    std::string_view text() const { return {buffer_.data() + begin_, end_ - begin_}; }
     void take(std::size_t size)
     {
         begin_ += size;
@@ -66,9 +59,6 @@ public:
     bool fill();
     bool atEnd() const { return atEnd_; }
     bool full() const { return begin_ == 0 && buffer_.size() - end_ < smallestRead(); }
-    // Whether text() stays where it is, taken or not, as long as this
-    // source lasts: the text of a mapped file.
-    bool textLasts() const { return inMapping_ != nullptr; }
 
     // Known once the first fill() has returned: the form of the input, how
     // its encoding was chosen, and what its first bytes look like.
@@ -82,13 +72,10 @@ private:
         unsigned char byte;
     };
 
-    const char* data() const { return inMapping_ != nullptr ? inMapping_ : buffer_.data(); }
     void compact();
     std::size_t smallestRead() const;
     std::size_t readSome(char* into, std::size_t room);  // 0 at the end of the input
     void settleForm();
-    void startReadingInPlace();
-    std::size_t readInPlace(std::size_t room);
     void afterUtf8Read();
     void decideFrom(std::size_t at);
     void restOfFileInto(EncodingEvidence& evidence);
@@ -97,12 +84,6 @@ private:
     void dropStraysTaken();
 
     int fd_;
-    MappedFile file_;
-    std::size_t fileRead_ = 0;  // bytes of file_ handed out so far
-    std::size_t released_ = 0;  // bytes of file_ taken and given back
-    // Where the text starts in file_ once it is read from there in place;
-    // buffer_ then only gives the block's size.
-    const char* inMapping_ = nullptr;
     std::vector<char> buffer_;
     std::vector<char> raw_;  // undecoded Windows-1251 bytes
     std::size_t begin_ = 0;

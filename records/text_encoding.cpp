@@ -159,13 +159,6 @@ void EncodingEvidence::add(std::string_view piece, bool last)
     }
 }
 
-void EncodingEvidence::add(const EncodingEvidence& following)
-{
-    multibyte_ += following.multibyte_;
-    invalid_ += following.invalid_;
-    carry_ = following.carry_;
-}
-
 TextEncoding EncodingEvidence::encoding() const
 {
     return invalid_ == 0 || multibyte_ >= 2 * invalid_ ? TextEncoding::Utf8 : TextEncoding::Windows1251;

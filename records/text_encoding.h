@@ -36,9 +36,6 @@ public:
     // The next piece; `last`: no more follow, so a character cut short at
     // its end is no character.
     void add(std::string_view piece, bool last);
-    // The evidence of the text that follows this one's, looked over apart:
-    // this text ended between two characters.
-    void add(const EncodingEvidence& following);
     std::size_t multibyteCharacters() const { return multibyte_; }
     std::size_t invalidBytes() const { return invalid_; }
     // UTF-8 when no byte contradicts it, or when well-formed characters

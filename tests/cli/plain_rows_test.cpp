@@ -5,8 +5,6 @@
 // the same bytes: rows on every side of the shape's edge, in both date
 // orders, with each delimiter, every line end, block sizes that cut rows
 // anywhere, and UTF-8, UTF-8 with a byte order mark, Windows-1251.
-// A regular file is read where it is mapped, and must read as it does
-// through its descriptor.
 
 #include "batch_run.h"
 #include "row_calculator.h"
@@ -57,12 +55,9 @@ struct Outcome {
     ExitStatus status = kExitOk;
 };
 
-// How a run reads its input and counts its people, where a test compares two ways.
+// How a run counts its people, where a test compares one thread with several.
 struct RunWay {
-    bool mapFiles = true;
-    std::size_t skipped = 0;  // bytes of the input before where the run starts
     unsigned countingThreads = 0;
-    std::int64_t* offsetAfter = nullptr;  // where the input stands after the run
 };
 
 Outcome run(const CalculationSettings& settings, const TableOptions& options, std::string_view input,
@@ -70,7 +65,6 @@ Outcome run(const CalculationSettings& settings, const TableOptions& options, st
 {
     const RowCalculator calculator(settings);
     MemoryFile in(input);
-    ::lseek(in.fd(), static_cast<off_t>(way.skipped), SEEK_SET);
     MemoryFile out("");
     MemoryFile err("");
     BatchStreams streams;
@@ -79,12 +73,9 @@ Outcome run(const CalculationSettings& settings, const TableOptions& options, st
     streams.errors = err.fd();
     streams.blockBytes = blockBytes;
     streams.maxRecordBytes = 4 * blockBytes;
-    streams.mapFiles = way.mapFiles;
     streams.countingThreads = way.countingThreads;
     Outcome outcome;
     outcome.status = runBatch(calculator, options, streams);
-    if (way.offsetAfter != nullptr)
-        *way.offsetAfter = ::lseek(in.fd(), 0, SEEK_CUR);
     outcome.out = out.content();
     outcome.err = err.content();
     return outcome;
@@ -361,80 +352,6 @@ TEST(PersonRows, ReadAsTheTableReaderReadsThem)
                                 expectPersonRowsAlike(
                                     {locale, delimiter, lastDayIncluded, lineEnd, finalEnd, encoding, blockBytes},
                                     blockBytes != 97);
-}
-
-// Inputs whose reading turns on where the text ends or how it is decided:
-// nothing at all, no line end at the end, a byte order mark, Windows-1251
-// found only past the first block, a stray byte past it, records longer
-// than the block and than the limit, a quote left open to the end; and
-// files large enough that their encoding is looked over in two halves.
-TEST(MappedInput, ReadsAsReadThroughTheDescriptor)
-{
-    const std::string header = "\"ФИО\";\"Начало\";\"Конец\";\"Коэф.\"\n";
-    std::string rows;
-    for (int i = 0; i < 40; ++i)
-        rows += "\"Сотрудник " + std::to_string(i % 7) + "\";\"20" + std::to_string(10 + i % 9) +
-                "-01-15\";\"2020-03-20\";\"" + (i % 3 == 0 ? "1,5" : "") + "\"\n";
-    const std::string asciiRows = "Person;Start;End\nA;2001-01-01;2002-02-02\nB;2001-01-01;2002-02-02\n";
-    const std::vector<std::string> inputs{
-        "",
-        "\n",
-        header + rows,
-        header + rows.substr(0, rows.size() - 1),
-        header + rows + "\"Сотрудник 1\";\"2010-01-15\";\"2020",
-        std::string(kUtf8ByteOrderMark) + header + rows,
-        header + rows + "Сид\xffоров;2010-01-15;2011-03-20;\n" + rows,
-        asciiRows + asciiRows + utf8ToWindows1251("Сидоров;2010-01-15;2011-03-20\n") + asciiRows,
-        header + "\"" + std::string(300, 'x') + "\";2010-01-15;2011-03-20;\n" + rows,
-        header + "\"" + std::string(900, 'x') + "\";2010-01-15;2011-03-20;\n" + rows,
-        header + rows + "\"Сотрудник 1;2010-01-15;2011-03-20;\n" + rows,
-        "2001-01-01;2002-03-04;1,5\r2010-01-15;2011-03-20\r",
-    };
-    RegionalSettings russian;
-    russian.dateFormat = DateFieldFormat{DateOrder::DayMonthYear, "."};
-    russian.decimalSeparator = ",";
-    const CalculationSettings settings{.locale = russian, .currentYear = 2025, .today = CivilDate{2025, 6, 1}};
-    TableOptions summaryOptions;
-    summaryOptions.summary = true;
-    const TableOptions& summary = summaryOptions;
-    const TableOptions rowByRow;
-    for (std::size_t i = 0; i < inputs.size(); ++i)
-        for (const TableOptions* options : {&summary, &rowByRow})
-            for (const std::size_t blockBytes : {64, 200, 1 << 16})
-                for (const std::size_t skipped : {0, 1}) {
-                    if (skipped > inputs[i].size())
-                        continue;
-                    SCOPED_TRACE(testing::Message() << "input " << i << (options == &summary ? ", summary" : "")
-                                                    << ", blocks of " << blockBytes << ", from byte " << skipped);
-                    std::int64_t readAfter = 0;
-                    std::int64_t mappedAfter = 0;
-                    const Outcome read = run(settings, *options, inputs[i], blockBytes,
-                                             {.mapFiles = false, .skipped = skipped, .offsetAfter = &readAfter});
-                    const Outcome mapped = run(settings, *options, inputs[i], blockBytes,
-                                               {.mapFiles = true, .skipped = skipped, .offsetAfter = &mappedAfter});
-                    EXPECT_EQ(mapped.out, read.out);
-                    EXPECT_EQ(mapped.err, read.err);
-                    EXPECT_EQ(mapped.status, read.status);
-                    EXPECT_EQ(mappedAfter, readAfter);
-                }
-    // Files large enough to be looked over in two halves at once: what
-    // decides the encoding sits in the second half, or both.
-    std::string many = header;
-    while (many.size() < (9U << 20))
-        many += rows;
-    const std::vector<std::string> large{
-        many + "Сид\xffоров;2010-01-15;2011-03-20;\n" + rows,
-        "\xd0" + many + utf8ToWindows1251("Сидоров") + ";2010-01-15;2011-03-20;\n\xd0",
-        many.substr(0, many.size() / 2) + "\xd0\n\xd1" + many.substr(many.size() / 2),
-    };
-    for (std::size_t i = 0; i < large.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "large input " << i);
-        const Outcome read = run(settings, summary, large[i], 1 << 16, {.mapFiles = false});
-        const Outcome mapped = run(settings, summary, large[i], 1 << 16, {.mapFiles = true});
-        EXPECT_EQ(mapped.out, read.out);
-        EXPECT_EQ(mapped.err, read.err);
-        EXPECT_EQ(mapped.status, read.status);
-    }
 }
 
 // A table of more people than one thread counts: their lines and warnings
