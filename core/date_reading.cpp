@@ -205,6 +205,28 @@ bool isoParts(std::string_view text, std::array<std::string_view, 3>& parts)
     return std::all_of(parts.begin(), parts.end(), allDigits);
 }
 
+// "3,2019" or "10.201": a month, then three or four digits that, with the
+// zero a number drops put back, make a year of kFirstYearAlone..
+// kLastYearAlone. Shorter fractions ("03.19") are more likely a two-digit
+// year than a year that ends in zeros.
+std::optional<DateReading> monthAndYearAsNumber(std::string_view text)
+{
+    const auto point = text.find_first_of(".,");
+    if (point == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view month = text.substr(0, point);
+    const std::string_view fraction = text.substr(point + 1);
+    if (!allDigits(month) || month.size() > 2 || !allDigits(fraction) || fraction.size() < 3 || fraction.size() > 4)
+        return std::nullopt;
+    int year = numberOf(fraction);
+    for (std::size_t digits = fraction.size(); digits < 4; ++digits)
+        year *= 10;
+    const int monthNumber = numberOf(month);
+    if (monthNumber < 1 || monthNumber > 12 || year < kFirstYearAlone || year > kLastYearAlone)
+        return std::nullopt;
+    return fault(DateFault::MonthAndYearAsNumber, year, monthNumber, 0);
+}
+
 } // namespace
 
 DateReading readDateOtherThanIso(std::string_view text, const DateReadingRules& rules)
@@ -215,6 +237,8 @@ DateReading readDateOtherThanIso(std::string_view text, const DateReadingRules& 
                          rules);
     if (const std::optional<DateReading> partial = partialDate(text, rules.format))
         return *partial;
+    if (const std::optional<DateReading> number = monthAndYearAsNumber(text))
+        return *number;
     if (looksLikeDayNumber(text))
         return fault(DateFault::SpreadsheetDayNumber);
     return fault(DateFault::Unreadable);

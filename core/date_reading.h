@@ -23,6 +23,10 @@ enum class DateFault : std::uint8_t {
     NoSuchMonth,           // month 0 or above 12
     NoSuchDay,             // day 0 or past the month's last day
     SpreadsheetDayNumber,  // a bare number: a spreadsheet's day count in a cell without a date format
+    // A fraction such as "3,2019" or "10,201": a month and year typed into a
+    // spreadsheet cell of number format, which kept them as a number (and
+    // dropped the year's trailing zero). Month and year carry the reading.
+    MonthAndYearAsNumber,
 };
 
 // What a date read from a partial record stands for.
@@ -50,7 +54,8 @@ struct DateReading {
     // The date was read, and its year had two digits: the rules chose the
     // century, which the caller may need to say.
     bool twoDigitYear = false;
-    // The parts as written, for TwoDigitYear, NoSuchMonth and NoSuchDay.
+    // The parts as written, for TwoDigitYear, NoSuchMonth, NoSuchDay and
+    // MonthAndYearAsNumber.
     int year = 0;
     int month = 0;
     int day = 0;

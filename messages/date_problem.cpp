@@ -17,14 +17,18 @@ constexpr std::array<std::string_view, 12> kInMonth{
     "в июле",   "в августе", "в сентябре", "в октябре", "в ноябре", "в декабре",
 };
 
+// 3 as «03»: as a table shows a month or a two-digit year.
+std::string twoDigits(int number)
+{
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
 std::string twoDigitYearRemedy(const DateReading& reading, const DateWording& wording)
 {
     std::string remedy = "покажите в таблице годы четырьмя цифрами";
     if (wording.twoDigitYearRefusal.empty())
         return remedy;
-    // The year as the table shows it: «03», not «3».
-    const std::string shown = (reading.year < 10 ? "0" : "") + std::to_string(reading.year);
-    return remedy + " или уберите " + std::string(wording.twoDigitYearRefusal) + " (тогда " + shown +
+    return remedy + " или уберите " + std::string(wording.twoDigitYearRefusal) + " (тогда " + twoDigits(reading.year) +
            " будет прочитан как " +
            std::to_string(latestPastYear(reading.year, wording.currentYear)) + ")";
 }
@@ -55,6 +59,11 @@ std::string dateProblem(std::string_view name, std::string_view quotedText, cons
     case DateFault::SpreadsheetDayNumber:
         return date + " похожа на номер дня из электронной таблицы, а не на дату; задайте этим "
                       "ячейкам формат даты и сохраните таблицу снова";
+    case DateFault::MonthAndYearAsNumber:
+        return date + " — число, а не дата: похоже, это месяц и год " + twoDigits(reading.month) + "." +
+               std::to_string(reading.year) +
+               ", которые электронная таблица сохранила как дробное число; задайте этим ячейкам текстовый "
+               "формат или формат даты, введите даты снова и сохраните таблицу";
     case DateFault::Unreadable:
         break;
     }

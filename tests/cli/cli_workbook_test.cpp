@@ -186,6 +186,19 @@ TEST(CliWorkbook, ANumberInADateColumnIsRefusedWithTheHint)
     EXPECT_NE(run.err.find("задайте этим ячейкам формат даты"), std::string::npos) << run.err;
 }
 
+// «03.2019» typed into a cell of number format is kept as the number 3.2019:
+// the message names the month and year it probably was.
+TEST(CliWorkbook, AMonthAndYearKeptAsANumberIsNamed)
+{
+    const TempFile book("month.xlsx",
+                        fixtures::xlsxOf({{"Лист1", xlsxRow(1, R"(<c><v>3.2019</v></c><c s="1"><v>44196</v></c>)"), ""}}, {}));
+    const CliRun run = runCli({book.path()}, "", kRussian);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, book.path() + ": строка 1: начальная дата «3,2019» — число, а не дата: похоже, это месяц и год "
+                                     "03.2019, которые электронная таблица сохранила как дробное число; задайте этим "
+                                     "ячейкам текстовый формат или формат даты, введите даты снова и сохраните таблицу\n");
+}
+
 // The content decides, whatever the name says; nothing of a refused file
 // reaches the output.
 TEST(CliWorkbook, FilesOfOtherKindsAreRefusedByTheirContent)

@@ -81,6 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"TrailingText", kRussian, kRefuse, "1.1.2010г", DateFault::Unreadable, {}},
         DateCase{"SpreadsheetNumber", kRussian, kRefuse, "43831", DateFault::SpreadsheetDayNumber, {}},
         DateCase{"SpreadsheetNumberWithTime", kRussian, kRefuse, "43831,5", DateFault::SpreadsheetDayNumber, {}},
+        // Month and year typed into a cell of number format, which kept a
+        // fraction and dropped the year's trailing zero.
+        DateCase{"MonthAndYearAsNumber", kRussian, kRefuse, "3,2019", DateFault::MonthAndYearAsNumber,
+                 {2019, 3, 0}},
+        DateCase{"MonthAndYearAsNumberYearsZeroDropped", kRussian, kRefuse, "10.201",
+                 DateFault::MonthAndYearAsNumber, {2010, 10, 0}},
+        DateCase{"MonthAndYearWithAPointStaysAMonth", kRussian, kRefuse, "3.2019", DateFault::None, {2019, 3, 15}},
+        DateCase{"FractionPastTheMonthsIsADayNumber", kRussian, kRefuse, "13,2019", DateFault::SpreadsheetDayNumber,
+                 {}},
+        DateCase{"ShortFractionIsNoYear", kRussian, kRefuse, "03.19", DateFault::SpreadsheetDayNumber, {}},
         DateCase{"EightDigitsAreNoDayNumber", kRussian, kRefuse, "20100101", DateFault::Unreadable, {}},
         DateCase{"Empty", kRussian, kRefuse, "", DateFault::Unreadable, {}}),
     [](const testing::TestParamInfo<DateCase>& info) { return info.param.name; });
