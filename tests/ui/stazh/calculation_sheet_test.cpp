@@ -369,7 +369,8 @@ private slots:
         QCOMPARE(heading, lines + QStringList{QString()});
 
         QStringList printed;
-        for (const SheetText& text : LaidOutSheet(list).pages().front().texts)
+        const LaidOutSheet sheet(list);
+        for (const SheetText& text : sheet.pages().front().texts)
             if (printed.size() < lines.size())
                 printed.append(text.text);
         QCOMPARE(printed, lines);
