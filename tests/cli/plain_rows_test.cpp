@@ -169,36 +169,43 @@ struct Variant {
     std::size_t blockBytes;
 };
 
-void expectBothPathsAlike(const Variant& variant)
+CalculationSettings settingsOf(const Variant& variant)
 {
-    std::string input = joined(variant.delimiter, variant.lineEnd, variant.finalEnd);
-    if (variant.encoding.given == TextEncoding::Windows1251)
-        input = utf8ToWindows1251(input);
-    if (variant.encoding.byteOrderMark)
-        input.insert(0, kUtf8ByteOrderMark);
-    const CalculationSettings settings{.locale = variant.locale,
-                                       .currentYear = 2025,
-                                       .today = CivilDate{2025, 6, 1},
-                                       .lastDayIncluded = variant.lastDayIncluded};
-    TableOptions plain;
-    plain.encoding = variant.encoding.given;
-    plain.delimiter = variant.delimiter;  // a block too short for the first line cannot show it
-    TableOptions byNumber = plain;
-    byNumber.columns = {{ColumnRole::Start, "1"}, {ColumnRole::End, "2"}, {ColumnRole::Coefficient, "3"}};
-    SCOPED_TRACE(testing::Message() << variant.locale.dateFormat.separator << " dates, delimiter "
-                                    << testing::PrintToString(variant.delimiter) << ", last day "
-                                    << (variant.lastDayIncluded ? "counted" : "not counted") << ", line end "
-                                    << testing::PrintToString(std::string(variant.lineEnd))
-                                    << (variant.finalEnd ? "" : " (none at the end)") << ", "
-                                    << variant.encoding.name << ", blocks of " << variant.blockBytes);
-    const Outcome expected = run(settings, byNumber, input, variant.blockBytes);
-    const Outcome actual = run(settings, plain, input, variant.blockBytes);
+    return CalculationSettings{.locale = variant.locale,
+                               .currentYear = 2025,
+                               .today = CivilDate{2025, 6, 1},
+                               .lastDayIncluded = variant.lastDayIncluded};
+}
+
+std::string described(const Variant& variant)
+{
+    return (testing::Message() << variant.locale.dateFormat.separator << " dates, delimiter "
+                              << testing::PrintToString(variant.delimiter) << ", last day "
+                              << (variant.lastDayIncluded ? "counted" : "not counted") << ", line end "
+                              << testing::PrintToString(std::string(variant.lineEnd))
+                              << (variant.finalEnd ? "" : " (none at the end)") << ", " << variant.encoding.name
+                              << ", blocks of " << variant.blockBytes)
+        .GetString();
+}
+
+// The short path's run gives what the table reader's run (columns chosen by
+// number, which turns the short path off) gives.
+void expectRunsAlike(const Variant& variant, const TableOptions& byNumber, const TableOptions& usual,
+                     const std::string& input)
+{
+    const Outcome expected = run(settingsOf(variant), byNumber, input, variant.blockBytes);
+    const Outcome actual = run(settingsOf(variant), usual, input, variant.blockBytes);
     EXPECT_EQ(actual.out, expected.out);
     EXPECT_EQ(actual.err, expected.err);
     EXPECT_EQ(actual.status, expected.status);
 }
 
-TEST(PlainRows, ReadAsTheTableReaderReadsThem)
+// Every way of writing and reading a table: two date orders, the given
+// delimiters, the last day counted or not, three line ends with or without
+// one at the end, three encodings and the given block sizes.
+template <typename Check>
+void forEveryVariant(std::initializer_list<char> delimiters, std::initializer_list<std::size_t> blockSizes,
+                     Check check)
 {
     RegionalSettings russian;
     russian.dateFormat = DateFieldFormat{DateOrder::DayMonthYear, "."};
@@ -212,14 +219,35 @@ TEST(PlainRows, ReadAsTheTableReaderReadsThem)
         {"Windows-1251", TextEncoding::Windows1251, false},
     };
     for (const RegionalSettings& locale : {russian, american})
-        for (const char delimiter : {';', '\t'})
+        for (const char delimiter : delimiters)
             for (const bool lastDayIncluded : {false, true})
                 for (const std::string_view lineEnd : {"\n", "\r\n", "\r"})
                     for (const bool finalEnd : {true, false})
                         for (const Encoding& encoding : encodings)
-                            for (const std::size_t blockBytes : {16, 53, 1 << 16})
-                                expectBothPathsAlike(
-                                    {locale, delimiter, lastDayIncluded, lineEnd, finalEnd, encoding, blockBytes});
+                            for (const std::size_t blockBytes : blockSizes)
+                                check(Variant{locale, delimiter, lastDayIncluded, lineEnd, finalEnd, encoding,
+                                              blockBytes});
+}
+
+void expectBothPathsAlike(const Variant& variant)
+{
+    std::string input = joined(variant.delimiter, variant.lineEnd, variant.finalEnd);
+    if (variant.encoding.given == TextEncoding::Windows1251)
+        input = utf8ToWindows1251(input);
+    if (variant.encoding.byteOrderMark)
+        input.insert(0, kUtf8ByteOrderMark);
+    TableOptions plain;
+    plain.encoding = variant.encoding.given;
+    plain.delimiter = variant.delimiter;  // a block too short for the first line cannot show it
+    TableOptions byNumber = plain;
+    byNumber.columns = {{ColumnRole::Start, "1"}, {ColumnRole::End, "2"}, {ColumnRole::Coefficient, "3"}};
+    SCOPED_TRACE(described(variant));
+    expectRunsAlike(variant, byNumber, plain, input);
+}
+
+TEST(PlainRows, ReadAsTheTableReaderReadsThem)
+{
+    forEveryVariant({';', '\t'}, {16, 53, 1 << 16}, expectBothPathsAlike);
 }
 
 // A summary's rows: the header first, then rows on and around the edge of
@@ -302,10 +330,6 @@ void expectPersonRowsAlike(const Variant& variant, bool quotedHeader)
              "2010-01-15" + variant.delimiter + "2011-03-20" + variant.delimiter + std::string(variant.lineEnd);
     if (variant.encoding.byteOrderMark)
         input.insert(0, kUtf8ByteOrderMark);
-    const CalculationSettings settings{.locale = variant.locale,
-                                       .currentYear = 2025,
-                                       .today = CivilDate{2025, 6, 1},
-                                       .lastDayIncluded = variant.lastDayIncluded};
     TableOptions usual;
     usual.summary = true;
     usual.encoding = variant.encoding.given;
@@ -315,43 +339,14 @@ void expectPersonRowsAlike(const Variant& variant, bool quotedHeader)
                         {ColumnRole::Start, "2"},
                         {ColumnRole::End, "3"},
                         {ColumnRole::Coefficient, "4"}};
-    SCOPED_TRACE(testing::Message() << variant.locale.dateFormat.separator << " dates, delimiter "
-                                    << testing::PrintToString(variant.delimiter) << ", last day "
-                                    << (variant.lastDayIncluded ? "counted" : "not counted") << ", line end "
-                                    << testing::PrintToString(std::string(variant.lineEnd))
-                                    << (variant.finalEnd ? "" : " (none at the end)") << ", "
-                                    << variant.encoding.name << ", blocks of " << variant.blockBytes
-                                    << (quotedHeader ? ", quoted header" : ""));
-    const Outcome expected = run(settings, byNumber, input, variant.blockBytes);
-    const Outcome actual = run(settings, usual, input, variant.blockBytes);
-    EXPECT_EQ(actual.out, expected.out);
-    EXPECT_EQ(actual.err, expected.err);
-    EXPECT_EQ(actual.status, expected.status);
+    SCOPED_TRACE(described(variant) + (quotedHeader ? ", quoted header" : ""));
+    expectRunsAlike(variant, byNumber, usual, input);
 }
 
 TEST(PersonRows, ReadAsTheTableReaderReadsThem)
 {
-    RegionalSettings russian;
-    russian.dateFormat = DateFieldFormat{DateOrder::DayMonthYear, "."};
-    russian.decimalSeparator = ",";
-    RegionalSettings american;
-    american.dateFormat = DateFieldFormat{DateOrder::MonthDayYear, "/"};
-    american.decimalSeparator = ".";
-    const Encoding encodings[]{
-        {"UTF-8", std::nullopt, false},
-        {"UTF-8 with a byte order mark", std::nullopt, true},
-        {"Windows-1251", TextEncoding::Windows1251, false},
-    };
-    for (const RegionalSettings& locale : {russian, american})
-        for (const char delimiter : {';', '\t', ','})
-            for (const bool lastDayIncluded : {false, true})
-                for (const std::string_view lineEnd : {"\n", "\r\n", "\r"})
-                    for (const bool finalEnd : {true, false})
-                        for (const Encoding& encoding : encodings)
-                            for (const std::size_t blockBytes : {32, 97, 1 << 16})
-                                expectPersonRowsAlike(
-                                    {locale, delimiter, lastDayIncluded, lineEnd, finalEnd, encoding, blockBytes},
-                                    blockBytes != 97);
+    forEveryVariant({';', '\t', ','}, {32, 97, 1 << 16},
+                    [](const Variant& variant) { expectPersonRowsAlike(variant, variant.blockBytes != 97); });
 }
 
 // A table of more people than one thread counts: their lines and warnings

@@ -53,6 +53,13 @@ const QString kOverlappingRows = QStringLiteral(
     "01.12.2000\t31.01.2001\t1\tвторая\n"
     "01.03.2001\t31.03.2001\t1\tтретья\n");
 
+// Whether the file at `path` now holds exactly these bytes.
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 std::unique_ptr<PeriodListWindow> openWindow()
 {
     auto window = std::make_unique<PeriodListWindow>();
@@ -835,12 +842,9 @@ private slots:
         QFETCH(QString, output);
         QTemporaryDir folder;
         const QString source = folder.filePath(QStringLiteral("стаж.csv"));
-        QFile file(source);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("ФИО;Дата приема;Дата увольнения;Коэф.;Должность\n"
-                   "Петрова;01.09.2005;31.08.2010;1.5;учитель\n"
-                   "Петрова;01.06.2010;по н.в.;;завуч\n");
-        file.close();
+        QVERIFY(writeFile(source, QByteArray("ФИО;Дата приема;Дата увольнения;Коэф.;Должность\n"
+                                             "Петрова;01.09.2005;31.08.2010;1.5;учитель\n"
+                                             "Петрова;01.06.2010;по н.в.;;завуч\n")));
         const ToolRun counted = runCommandLine(kWindowRules + QStringList{QStringLiteral("--total"), source});
         QVERIFY2(counted.exitCode == 0, qPrintable(counted.err));
 
@@ -925,10 +929,7 @@ private slots:
         QFETCH(QString, said);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("таблица.csv"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        QVERIFY(writeFile(path, bytes));
         const auto window = openWindow();
         QVERIFY(window);
         QCOMPARE(window->openFile(path), QString());
@@ -982,10 +983,7 @@ private slots:
         QFETCH(QString, said);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("таблица.csv"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        QVERIFY(writeFile(path, bytes));
         const auto window = openWindow();
         QVERIFY(window);
         QCOMPARE(window->openFile(path), QString());
@@ -1019,9 +1017,7 @@ private slots:
         QTemporaryDir folder;
         const auto write = [&](const QString& name, const std::string& bytes) {
             const QString path = folder.filePath(name);
-            QFile file(path);
-            file.open(QIODevice::WriteOnly);
-            file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+            writeFile(path, QByteArray::fromStdString(bytes));
             return path;
         };
         const std::string rows =
@@ -1069,10 +1065,7 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("таблица.csv"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        QVERIFY(writeFile(path, bytes));
         const auto window = openWindow();
         QVERIFY(window);
         window->pasteText(QStringLiteral("01.09.2005\t31.08.2010\n"));
@@ -1091,10 +1084,7 @@ private slots:
         // The command line's summary has people, not periods: once opened as
         // blank rows in place of the list.
         const QString summary = folder.filePath(QStringLiteral("сводка.csv"));
-        QFile file(summary);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("ФИО;Периодов;Стаж;Дней в пересечениях\nПетрова;2;23л09м13д;0\n");
-        file.close();
+        QVERIFY(writeFile(summary, QByteArray("ФИО;Периодов;Стаж;Дней в пересечениях\nПетрова;2;23л09м13д;0\n")));
         window->pasteText(QStringLiteral("01.09.2005\t31.08.2010\n"));
         QCOMPARE(window->openFile(summary), QStringLiteral("В файле «сводка.csv» нет периодов"));
         QCOMPARE(window->model()->rows(), (PeriodRows{row("01.09.2005", "31.08.2010", "1,0", "")}));
